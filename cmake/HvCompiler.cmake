@@ -1,0 +1,16 @@
+# Compiler settings shared by every target of both toolchains.
+add_compile_options(
+  -O2
+  -ffp-contract=off          # single-precision results must not depend on fused operations
+  -fno-fast-math
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+)
+if(NOT WIN32)
+  add_compile_options(-fvisibility=hidden -fvisibility-inlines-hidden)
+endif()
+if(WIN32)
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # Deliverables and tools carry their runtime: no libstdc++, libgcc or winpthread DLL.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
