@@ -33,6 +33,11 @@ class AEffEditor {
   virtual bool onKeyUp(VstKeyCode& /*keyCode*/) { return false; }
   virtual bool onWheel(float /*distance*/) { return false; }
   virtual bool setKnobMode(VstInt32 /*mode*/) { return false; }
+  // Private extensions of the suite's own host (HvExtensions.h); 0 = not served.
+  virtual VstIntPtr vendorSpecific(VstInt32 /*index*/, VstIntPtr /*value*/, void* /*ptr*/,
+                                   float /*opt*/) {
+    return 0;
+  }
 
  protected:
   AudioEffect* effect;

@@ -168,6 +168,10 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
   }
 }
 
+VstIntPtr AudioEffect::vendorSpecific(VstInt32 index, VstIntPtr value, void* ptr, float opt) {
+  return editor != nullptr ? editor->vendorSpecific(index, value, ptr, opt) : 0;
+}
+
 VstIntPtr AudioEffect::editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                                     float opt) {
   if (editor == nullptr) return 0;

@@ -62,10 +62,8 @@ class AudioEffect {
   virtual VstInt32 setChunk(void* /*data*/, VstInt32 /*byteSize*/, bool /*isPreset*/) {
     return 0;
   }
-  virtual VstIntPtr vendorSpecific(VstInt32 /*index*/, VstIntPtr /*value*/, void* /*ptr*/,
-                                   float /*opt*/) {
-    return 0;
-  }
+  // Unknown vendor requests go to the editor (see HvExtensions.h).
+  virtual VstIntPtr vendorSpecific(VstInt32 index, VstIntPtr value, void* ptr, float opt);
 
  protected:
   audioMasterCallback audioMaster;
