@@ -3,7 +3,7 @@ add_compile_options(
   -O2
   -ffp-contract=off          # single-precision results must not depend on fused operations
   -fno-fast-math
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+  -Wall -Wextra -Wpedantic -Wshadow=local -Wconversion -Wno-sign-conversion
   -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
 )
 if(NOT WIN32)
