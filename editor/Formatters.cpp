@@ -1,0 +1,119 @@
+#include "editor/Formatters.h"
+
+#include <cmath>
+
+namespace hv {
+namespace {
+
+// Out-of-range values are never clamped, so a text can outgrow the caller's
+// buffer: format locally, then copy with the guaranteed bound.
+void writeNumber(char* text, const char* format, float number) {
+  char local[96];
+  formatText(local, sizeof local, format, static_cast<double>(number));
+  copyText(text, local, kFormatterCapacity - 1);
+}
+
+void writeSignedDb(char* text, float db) {
+  writeNumber(text, db > 0.0f ? "+%.1f dB" : "%.1f dB", db);
+}
+
+void writeHz(char* text, float hz) { writeNumber(text, "%.0f Hz", hz); }
+
+void writeMs(char* text, float ms) { writeNumber(text, "%.1f ms", ms); }
+
+// A threshold that rounds to nothing reads 0.0 dB, not -0.0 dB.
+float zeroNearTop(float db) { return db > -0.001f ? 0.0f : db; }
+
+}  // namespace
+
+void formatPercent(float value, char* text) { writeNumber(text, "%.1f %%", value * 100.0f); }
+
+void formatGain(float value, char* text) {
+  const float octaves = (value - 0.5f) * 2.0f * 3.321928f;
+  writeSignedDb(text, 8.685889f * std::log(std::pow(2.0f, octaves)));
+}
+
+void formatHighPassHz(float value, char* text) { writeHz(text, value * value * 1490.0f + 10.0f); }
+
+void formatLowPassHz(float value, char* text) { writeHz(text, value * value * 13500.0f + 1500.0f); }
+
+void formatLowFreqHz(float value, char* text) { writeHz(text, value * value * 570.0f + 30.0f); }
+
+void formatLowMidFreqHz(float value, char* text) {
+  writeHz(text, value * value * 1850.0f + 150.0f);
+}
+
+void formatHighMidFreqHz(float value, char* text) {
+  writeHz(text, value * value * 7600.0f + 400.0f);
+}
+
+void formatHighFreqHz(float value, char* text) {
+  writeHz(text, value * value * 18500.0f + 1500.0f);
+}
+
+void formatEqGain(float value, char* text) {
+  const float a = std::fabs(2.0f * (value - 0.5f));
+  float db;
+  if (value < 0.5f)
+    db = -(7.02019f * a * a * a - 2.88123f * a * a + 7.8385f * a);
+  else
+    db = 7.05206f * a * a * a - 18.27177f * a * a + 23.23376f * a;
+  writeSignedDb(text, db);
+}
+
+void formatGateThreshold(float value, char* text, void* userData) {
+  const bool lowRange = userData != nullptr && *static_cast<const char*>(userData) != 0;
+  const float range = lowRange ? -80.0f : -40.0f;
+  writeNumber(text, "%.1f dB", zeroNearTop((1.0f - value) * range));
+}
+
+void formatHoldMs(float value, char* text) { writeMs(text, value * value * 1000.0f); }
+
+void formatThreshold(float value, char* text) {
+  writeNumber(text, "%.1f dB", zeroNearTop((1.0f - value) * -40.0f));
+}
+
+void formatRatio(float value, char* text) {
+  const float ratio = 1.0f / ((1.0f - std::pow(value, 0.33333334f)) * 0.9f + 0.1f);
+  writeNumber(text, "%.1f:1", ratio);
+}
+
+void formatAttackMs(float value, char* text) { writeMs(text, value * value * 199.9f + 0.1f); }
+
+void formatMakeupGain(float value, char* text) {
+  writeNumber(text, "%.1f dB", 8.685889f * std::log(9.0f * value + 1.0f));
+}
+
+void formatReleaseMs(float value, char* text) { writeMs(text, value * value * 950.0f + 50.0f); }
+
+void formatCeiling(float value, char* text) {
+  const float db = value < 0.5f ? (0.5f - value) * -80.0f : (value - 0.5f) * 6.0f;
+  writeSignedDb(text, db);
+}
+
+void formatCubicHz20(float value, char* text) {
+  writeHz(text, value * value * value * 19980.0f + 20.0f);
+}
+
+void formatCubicHz10(float value, char* text) {
+  writeHz(text, value * value * value * 19990.0f + 10.0f);
+}
+
+void formatLowCutHz(float value, char* text) { writeHz(text, value * value * 1990.0f + 10.0f); }
+
+void formatBipolarPercent(float value, char* text) {
+  const float percent = (value - 0.5f) * 200.0f;
+  writeNumber(text, percent > 0.0f ? "+%.1f %%" : "%.1f %%", percent);
+}
+
+void formatLevel(float value, char* text) {
+  if (value == 0.0f) {
+    copyText(text, "-inf", kFormatterCapacity - 1);
+    return;
+  }
+  writeNumber(text, "%.1f dB", 8.685889f * std::log(value * value));
+}
+
+void formatSwitch(bool on, char* text) { copyText(text, on ? "true" : "false", 8); }
+
+}  // namespace hv
