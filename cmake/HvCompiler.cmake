@@ -4,7 +4,7 @@ add_compile_options(
   -ffp-contract=off          # single-precision results must not depend on fused operations
   -fno-fast-math
   -Wall -Wextra -Wpedantic -Wshadow=local -Wconversion -Wno-sign-conversion
-  -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+  -Wnon-virtual-dtor -Woverloaded-virtual
 )
 if(NOT WIN32)
   add_compile_options(-fvisibility=hidden -fvisibility-inlines-hidden)

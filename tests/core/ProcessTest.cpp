@@ -1,0 +1,114 @@
+// The per-sample process loops: both widths, four inputs, in place, the
+// +3 dB clip and the transport watch.
+#include <cmath>
+#include <limits>
+
+#include "tests/core/TestSupport.h"
+
+namespace hv::test {
+namespace {
+
+constexpr float kLimit = 1.41254f;
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+class Process : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plugin = loadPlugin(HV_TEST_PLUGIN);
+    ASSERT_TRUE(plugin);
+    plugin->setSampleRate(44100.0f);
+    plugin->resume();
+  }
+  ScopedDataHome home;
+  std::unique_ptr<host::Instance> plugin;
+};
+
+TEST_F(Process, GainAndSideChainInBothWidths) {
+  plugin->setParameter(kGain, 0.25f);   // x 0.5
+  plugin->setParameter(kKeyMix, 0.5f);  // + aux x 0.5
+  const auto out32 = processBlock<float>(*plugin, {{0.5f, -1.0f}, {0.25f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}});
+  EXPECT_EQ(out32[0], (std::vector<float>{0.75f, -0.5f}));
+  EXPECT_EQ(out32[1], (std::vector<float>{0.125f, -0.5f}));
+
+  const auto out64 =
+      processBlock<double>(*plugin, {{0.1, 1e-50}, {-0.1, 0.3}, {0.0, 0.0}, {0.0, 0.0}});
+  // Samples reach the effect as the nearest float and leave widened exactly.
+  EXPECT_EQ(out64[0][0], static_cast<double>(0.1f * 0.5f));
+  EXPECT_EQ(out64[0][1], 0.0);
+  EXPECT_EQ(out64[1][0], static_cast<double>(-0.1f * 0.5f));
+  EXPECT_EQ(out64[1][1], static_cast<double>(0.3f * 0.5f));
+}
+
+TEST_F(Process, InPlaceBuffers) {
+  std::vector<float> left{0.2f, 0.4f}, right{0.6f, 0.8f}, auxL{1.0f, 1.0f}, auxR{0.0f, 0.0f};
+  plugin->setParameter(kKeyMix, 1.0f);
+  float* in[] = {left.data(), right.data(), auxL.data(), auxR.data()};
+  float* out[] = {left.data(), right.data()};
+  ASSERT_TRUE(plugin->process(in, out, 2));
+  EXPECT_EQ(left, (std::vector<float>{1.2f, 1.4f}));
+  EXPECT_EQ(right, (std::vector<float>{0.6f, 0.8f}));
+}
+
+TEST(ProcessTwoInputs, AuxiliarySamplesAreZero) {
+  ScopedDataHome home;
+  auto plugin = loadPlugin(HV_TEST_PLUGIN_TWO);
+  plugin->setParameter(kKeyMix, 1.0f);
+  const auto out = processBlock<float>(*plugin, {{0.5f, -0.25f, 0.0f}, {0.1f, 0.2f, 0.3f}});
+  EXPECT_EQ(out[0], (std::vector<float>{0.5f, -0.25f, 0.0f}));
+  EXPECT_EQ(out[1], (std::vector<float>{0.1f, 0.2f, 0.3f}));
+}
+
+TEST_F(Process, OutputClip) {
+  const std::vector<float> in{2.0f, -2.0f, kNaN, 1.4f, kLimit, -kLimit, 1.4125375f};
+  const std::vector<float> silence(in.size(), 0.0f);
+  const auto run = [&] { return processBlock<float>(*plugin, {in, in, silence, silence})[0]; };
+
+  const auto clipped = run();
+  const std::vector<float> expected{kLimit, -kLimit, -kLimit, 1.4f, kLimit, -kLimit, 1.4125375f};
+  EXPECT_EQ(clipped, expected);
+  EXPECT_EQ(kLimit, 1.41253996f);
+
+  // Hard clip off: everything passes, NaN included.
+  plugin->setParameter(1001, 0.0f);
+  const auto open = run();
+  EXPECT_EQ(open[0], 2.0f);
+  EXPECT_EQ(open[1], -2.0f);
+  EXPECT_TRUE(std::isnan(open[2]));
+
+  // The effect's forced clip holds whatever the setting says.
+  plugin->setParameter(kForceClip, 1.0f);
+  EXPECT_EQ(run(), expected);
+}
+
+TEST_F(Process, TransportStartsAndBlockBrackets) {
+  host::TimeSettings time;
+  time.transportFlags = kVstTransportChanged | kVstTransportPlaying;
+  plugin->context().setTime(time);
+  plugin->context().clearRecords();
+
+  // A block of no frames still brackets and still asks for the transport.
+  processBlock<float>(*plugin, {{}, {}, {}, {}});
+  EXPECT_EQ(plugin->parameterDisplay(kStarts), "1");
+  EXPECT_EQ(plugin->parameterDisplay(kBlocks), "1/1");
+  const auto queries = plugin->context().recordsOf(audioMasterGetTime);
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(queries[0].value, kVstTransportChanged | kVstTransportPlaying);
+
+  processBlock<double>(*plugin, {{0.0}, {0.0}, {0.0}, {0.0}});
+  EXPECT_EQ(plugin->parameterDisplay(kStarts), "2");  // every block that reports both flags
+
+  const VstInt32 notStarting[] = {kVstTransportPlaying, kVstTransportChanged, 0};
+  for (VstInt32 flags : notStarting) {
+    time.transportFlags = flags;
+    plugin->context().setTime(time);
+    processBlock<float>(*plugin, {{0.0f}, {0.0f}, {0.0f}, {0.0f}});
+  }
+  time.enabled = false;
+  plugin->context().setTime(time);
+  processBlock<float>(*plugin, {{0.0f}, {0.0f}, {0.0f}, {0.0f}});
+  EXPECT_EQ(plugin->parameterDisplay(kStarts), "2");
+  EXPECT_EQ(plugin->parameterDisplay(kBlocks), "6/6");
+}
+
+}  // namespace
+}  // namespace hv::test
