@@ -1,0 +1,161 @@
+#include "Signals.h"
+
+#include <cmath>
+#include <vector>
+
+#include "CommandText.h"
+#include "PortableMath.h"
+
+namespace hv::host {
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+double fractionalPart(double value) { return value - std::floor(value); }
+
+}  // namespace
+
+double NoiseGenerator::next() {
+  state += 0x9e3779b97f4a7c15ull;
+  uint64_t z = state;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  // 53 random bits make an exact double in [0, 2), shifted to [-1, 1).
+  return static_cast<double>(z >> 11) * (1.0 / 4503599627370496.0) - 1.0;
+}
+
+std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error) {
+  const std::vector<std::string> parts = splitAt(text, ':');
+  SignalSpec spec;
+  const std::string& name = parts[0];
+  size_t maxNumbers = 0;
+  if (name == "sine") {
+    spec.kind = SignalKind::Sine;
+    maxNumbers = 2;
+  } else if (name == "noise") {
+    spec.kind = SignalKind::Noise;
+    maxNumbers = 2;
+  } else if (name == "impulse") {
+    spec.kind = SignalKind::Impulse;
+    spec.amplitude = 1.0;
+    maxNumbers = 1;
+  } else if (name == "silence") {
+    spec.kind = SignalKind::Silence;
+    spec.amplitude = 0.0;
+  } else if (name == "sweep") {
+    spec.kind = SignalKind::Sweep;
+    spec.frequency = 20.0;
+    maxNumbers = 3;
+  } else {
+    error = "unknown signal '" + name + "' (sine, noise, impulse, silence, sweep)";
+    return std::nullopt;
+  }
+  if (parts.size() - 1 > maxNumbers) {
+    error = "too many values in '" + text + "'";
+    return std::nullopt;
+  }
+  std::vector<double> numbers;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const std::optional<double> number = parseNumber(parts[i]);
+    if (!number) {
+      error = "'" + parts[i] + "' in '" + text + "' is not a number";
+      return std::nullopt;
+    }
+    numbers.push_back(*number);
+  }
+  switch (spec.kind) {
+    case SignalKind::Sine:
+      if (numbers.size() > 0) spec.frequency = numbers[0];
+      if (numbers.size() > 1) spec.amplitude = numbers[1];
+      break;
+    case SignalKind::Noise:
+      if (numbers.size() > 0) spec.amplitude = numbers[0];
+      if (numbers.size() > 1) {
+        if (numbers[1] < 0.0 || numbers[1] != std::floor(numbers[1]) || numbers[1] > 9.0e15) {
+          error = "the seed must be a whole number";
+          return std::nullopt;
+        }
+        spec.seed = static_cast<uint64_t>(numbers[1]);
+      }
+      break;
+    case SignalKind::Impulse:
+      if (numbers.size() > 0) spec.amplitude = numbers[0];
+      break;
+    case SignalKind::Silence:
+      break;
+    case SignalKind::Sweep:
+      if (numbers.size() > 0) spec.frequency = numbers[0];
+      if (numbers.size() > 1) spec.frequencyEnd = numbers[1];
+      if (numbers.size() > 2) spec.amplitude = numbers[2];
+      if (!(spec.frequency > 0.0) || !(spec.frequencyEnd > 0.0)) {
+        error = "sweep frequencies must be above 0";
+        return std::nullopt;
+      }
+      break;
+  }
+  return spec;
+}
+
+AudioData generateSignal(const SignalSpec& spec, int sampleRate, size_t frames, int channels) {
+  AudioData audio;
+  audio.sampleRate = sampleRate;
+  audio.resize(channels, frames);
+  if (channels <= 0 || frames == 0 || sampleRate <= 0) return audio;
+  std::vector<double>& first = audio.channels[0];
+  const double rate = sampleRate;
+  switch (spec.kind) {
+    case SignalKind::Sine:
+      for (size_t n = 0; n < frames; ++n) {
+        // The phase from the frame index, not accumulated: no drift.
+        const double cycles = fractionalPart(spec.frequency * static_cast<double>(n) / rate);
+        first[n] = spec.amplitude * portableSin(kTwoPi * cycles);
+      }
+      break;
+    case SignalKind::Noise:
+      for (int channel = 0; channel < channels; ++channel) {
+        NoiseGenerator noise(spec.seed + 0x1000193ull * static_cast<uint64_t>(channel));
+        for (double& sample : audio.channels[static_cast<size_t>(channel)]) {
+          sample = spec.amplitude * noise.next();
+        }
+      }
+      return audio;
+    case SignalKind::Impulse:
+      first[0] = spec.amplitude;
+      break;
+    case SignalKind::Silence:
+      break;
+    case SignalKind::Sweep: {
+      const double duration = static_cast<double>(frames) / rate;
+      const double growth = portableLog(spec.frequencyEnd / spec.frequency);
+      for (size_t n = 0; n < frames; ++n) {
+        const double t = static_cast<double>(n) / rate;
+        double cycles;
+        if (growth == 0.0) {
+          cycles = spec.frequency * t;
+        } else {
+          const double span = duration / growth;
+          cycles = spec.frequency * span * (portableExp(t / span) - 1.0);
+        }
+        first[n] = spec.amplitude * portableSin(kTwoPi * fractionalPart(cycles));
+      }
+      break;
+    }
+  }
+  for (int channel = 1; channel < channels; ++channel) audio.channels[static_cast<size_t>(channel)] = first;
+  return audio;
+}
+
+}  // namespace hv::host

@@ -1,0 +1,45 @@
+// Test signals, identical on both platforms: sine, white noise from a fixed
+// seed (our own generator, not the platform's rand), a unit impulse, silence
+// and an exponential sweep. Texts name them on the command line:
+//   sine[:FREQ[:AMP]]           default 1000 Hz, 0.5
+//   noise[:AMP[:SEED]]          default 0.5, seed 1; each channel its own stream
+//   impulse[:AMP]               one sample at frame 0, default 1.0
+//   silence
+//   sweep[:FROM[:TO[:AMP]]]     exponential over the whole length, default 20 Hz to 20 kHz, 0.5
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "AudioData.h"
+
+namespace hv::host {
+
+enum class SignalKind { Sine, Noise, Impulse, Silence, Sweep };
+
+struct SignalSpec {
+  SignalKind kind = SignalKind::Sine;
+  double frequency = 1000.0;  // sine; sweep start
+  double frequencyEnd = 20000.0;
+  double amplitude = 0.5;
+  uint64_t seed = 1;
+};
+
+// Nullopt (with `error` set) for an unknown name or a malformed number.
+std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error);
+
+AudioData generateSignal(const SignalSpec& spec, int sampleRate, size_t frames, int channels);
+
+// Uniform values in [-1, 1) from a 64-bit seed (SplitMix64).
+class NoiseGenerator {
+ public:
+  explicit NoiseGenerator(uint64_t seed) : state(seed) {}
+  double next();
+
+ private:
+  uint64_t state;
+};
+
+}  // namespace hv::host
