@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 
 namespace hv::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "host/PluginLibrary.h"
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 
 namespace hv::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/MeterExchange.h"
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {

@@ -1,6 +1,6 @@
 // Preset text, files and the dialogs around them.
 #include "core/Presets.h"
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 
 namespace hv::test {
 namespace {

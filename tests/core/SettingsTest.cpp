@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/Settings.h"
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/TextFormat.h"
-#include "tests/core/TestSupport.h"
+#include "tests/support/PluginTest.h"
 
 namespace hv::test {
 namespace {

@@ -1,4 +1,4 @@
-// Shared pieces of the core suites: a private data home for every test, the
+// Shared pieces of the plug-in suites: a private data home for every test, the
 // test deliverables loaded through their real entry, and block processing.
 #pragma once
 
@@ -23,7 +23,7 @@ class ScopedDataHome {
   ScopedDataHome() {
     static int counter = 0;
     root = fs::temp_directory_path() /
-           ("hv-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+           ("hv-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(root);
     fs::create_directories(root);
     const char* old = std::getenv("XDG_DATA_HOME");
