@@ -1,0 +1,359 @@
+// The editor in a real top-level window: its HWND is the parent handed to
+// effEditOpen, input goes as window messages to the editor's child window
+// (or through HvEditorAccess when the editor made none), and the picture
+// comes from HvEditorAccess where offered, else from the window itself.
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <vector>
+
+#include "Editor.h"
+#include "EditorScript.h"
+
+namespace hv::host::app {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"HvHostEditorWindow";
+constexpr UINT_PTR kMenuTimer = 1;
+constexpr UINT kMenuTimerMilliseconds = 50;
+constexpr DWORD kIdleMilliseconds = 15;
+
+// Keys for the next popup menu; the timer hands them to it once it shows.
+std::vector<WORD> pendingMenuKeys;
+
+std::wstring widen(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length > 0 ? length - 1 : 0), L'\0');
+  if (length > 1) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
+  return wide;
+}
+
+WORD windowsKey(int32_t virtualKey, int32_t character) {
+  switch (virtualKey) {
+    case VKEY_BACK: return VK_BACK;
+    case VKEY_TAB: return VK_TAB;
+    case VKEY_RETURN: return VK_RETURN;
+    case VKEY_ESCAPE: return VK_ESCAPE;
+    case VKEY_END: return VK_END;
+    case VKEY_HOME: return VK_HOME;
+    case VKEY_LEFT: return VK_LEFT;
+    case VKEY_UP: return VK_UP;
+    case VKEY_RIGHT: return VK_RIGHT;
+    case VKEY_DOWN: return VK_DOWN;
+    case VKEY_PAGEUP: return VK_PRIOR;
+    case VKEY_PAGEDOWN: return VK_NEXT;
+    default: break;
+  }
+  const SHORT scan = VkKeyScanW(static_cast<wchar_t>(character));
+  return scan == -1 ? 0 : static_cast<WORD>(scan & 0xff);
+}
+
+void deliverMenuKeys() {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu) || pendingMenuKeys.empty()) return;
+  // The menu's own loop reads the keys from this thread's queue.
+  for (WORD key : pendingMenuKeys) {
+    PostMessageW(menu, WM_KEYDOWN, key, 1);
+    PostMessageW(menu, WM_KEYUP, key, static_cast<LPARAM>(0xc0000001u));
+  }
+  pendingMenuKeys.clear();
+}
+
+LRESULT CALLBACK hostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kMenuTimer) {
+    deliverMenuKeys();
+    return 0;
+  }
+  if (message == WM_CLOSE) return 0;  // the script decides when it ends
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+class HostWindow {
+ public:
+  HostWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = hostWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+    handle = CreateWindowExW(0, kWindowClass, L"hv-host", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 400,
+                             300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  }
+  ~HostWindow() {
+    if (handle != nullptr) DestroyWindow(handle);
+    pumpMessages();
+  }
+  HostWindow(const HostWindow&) = delete;
+  HostWindow& operator=(const HostWindow&) = delete;
+
+  HWND window() const { return handle; }
+  void fitClient(int width, int height) {
+    RECT bounds{0, 0, width, height};
+    AdjustWindowRectEx(&bounds, kStyle, FALSE, 0);
+    SetWindowPos(handle, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+ private:
+  static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  HWND handle = nullptr;
+};
+
+// Keyboard state as GetKeyState sees it on this thread, for toolkits that
+// ask for modifiers instead of reading them from the message.
+void holdModifiers(int32_t buttons) {
+  BYTE state[256];
+  if (!GetKeyboardState(state)) return;
+  auto set = [&state](int key, bool down) { state[key] = down ? 0x80 : 0; };
+  set(VK_SHIFT, (buttons & kHvShift) != 0);
+  set(VK_LSHIFT, (buttons & kHvShift) != 0);
+  set(VK_CONTROL, (buttons & kHvControl) != 0);
+  set(VK_LCONTROL, (buttons & kHvControl) != 0);
+  set(VK_MENU, (buttons & kHvAlt) != 0);
+  set(VK_LMENU, (buttons & kHvAlt) != 0);
+  set(VK_LBUTTON, (buttons & kHvLeftButton) != 0);
+  set(VK_RBUTTON, (buttons & kHvRightButton) != 0);
+  SetKeyboardState(state);
+}
+
+WPARAM mouseKeys(int32_t buttons) {
+  WPARAM keys = 0;
+  if ((buttons & kHvLeftButton) != 0) keys |= MK_LBUTTON;
+  if ((buttons & kHvRightButton) != 0) keys |= MK_RBUTTON;
+  if ((buttons & kHvMiddleButton) != 0) keys |= MK_MBUTTON;
+  if ((buttons & kHvShift) != 0) keys |= MK_SHIFT;
+  if ((buttons & kHvControl) != 0) keys |= MK_CONTROL;
+  return keys;
+}
+
+LPARAM point(int x, int y) {
+  return static_cast<LPARAM>(static_cast<WORD>(static_cast<short>(x)) |
+                             (static_cast<DWORD>(static_cast<WORD>(static_cast<short>(y))) << 16));
+}
+
+class WindowInput : public InputSink {
+ public:
+  explicit WindowInput(HWND target) : target(target) {}
+  void mouseDown(int x, int y, int32_t buttons) override {
+    holdModifiers(buttons);
+    const bool right = (buttons & kHvRightButton) != 0;
+    const bool twice = (buttons & kHvDoubleClick) != 0;
+    const UINT message = right ? (twice ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN)
+                               : (twice ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    SendMessageW(target, message, mouseKeys(buttons), point(x, y));
+  }
+  void mouseUp(int x, int y, int32_t buttons) override {
+    const bool right = (buttons & kHvRightButton) != 0;
+    const int32_t remaining = buttons & ~(kHvLeftButton | kHvRightButton);
+    holdModifiers(remaining);
+    SendMessageW(target, right ? WM_RBUTTONUP : WM_LBUTTONUP, mouseKeys(remaining), point(x, y));
+    holdModifiers(0);
+  }
+  void mouseMove(int x, int y, int32_t buttons) override {
+    holdModifiers(buttons);
+    SendMessageW(target, WM_MOUSEMOVE, mouseKeys(buttons), point(x, y));
+  }
+  void mouseLeave() override { SendMessageW(target, WM_MOUSELEAVE, 0, 0); }
+  void wheel(int x, int y, int delta, int32_t buttons) override {
+    holdModifiers(buttons);
+    POINT screen{x, y};
+    ClientToScreen(target, &screen);  // wheel messages carry screen coordinates
+    const WPARAM wParam = mouseKeys(buttons) |
+                          (static_cast<WPARAM>(static_cast<WORD>(static_cast<short>(delta))) << 16);
+    SendMessageW(target, WM_MOUSEWHEEL, wParam, point(screen.x, screen.y));
+    holdModifiers(0);
+  }
+  void key(int32_t character, int32_t virtualKey, int32_t modifiers) override {
+    const int32_t held = ((modifiers & MODIFIER_SHIFT) != 0 ? kHvShift : 0) |
+                         ((modifiers & MODIFIER_COMMAND) != 0 ? kHvControl : 0) |
+                         ((modifiers & MODIFIER_ALTERNATE) != 0 ? kHvAlt : 0);
+    holdModifiers(held);
+    const WORD key = windowsKey(virtualKey, character);
+    SetFocus(target);
+    SendMessageW(target, WM_KEYDOWN, key, 1);
+    if (character != 0) SendMessageW(target, WM_CHAR, static_cast<WPARAM>(character), 1);
+    SendMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xc0000001u));
+    holdModifiers(0);
+  }
+
+ private:
+  HWND target;
+};
+
+bool findPngEncoder(CLSID& clsid) {
+  UINT count = 0, bytes = 0;
+  if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
+  std::vector<BYTE> buffer(bytes);
+  auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i) {
+    if (lstrcmpW(encoders[i].MimeType, L"image/png") == 0) {
+      clsid = encoders[i].Clsid;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The window's picture as ARGB pixels, for editors that cannot render themselves.
+bool captureWindow(HWND window, int width, int height, std::vector<uint32_t>& pixels) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC windowContext = GetDC(window);
+  HDC memoryContext = CreateCompatibleDC(windowContext);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(windowContext, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bool captured = false;
+  if (bitmap != nullptr && bits != nullptr) {
+    HGDIOBJ previous = SelectObject(memoryContext, bitmap);
+    captured = PrintWindow(window, memoryContext, PW_CLIENTONLY) != 0;
+    const auto* data = static_cast<const uint32_t*>(bits);
+    bool blank = true;
+    for (int i = 0; i < width * height && blank; ++i) blank = (data[i] & 0xffffffu) == 0;
+    if (!captured || blank) {
+      captured = BitBlt(memoryContext, 0, 0, width, height, windowContext, 0, 0, SRCCOPY) != 0;
+    }
+    GdiFlush();
+    pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (uint32_t& pixel : pixels) pixel |= 0xff000000u;  // a window has no transparency
+    SelectObject(memoryContext, previous);
+  }
+  if (bitmap != nullptr) DeleteObject(bitmap);
+  DeleteDC(memoryContext);
+  ReleaseDC(window, windowContext);
+  return captured;
+}
+
+}  // namespace
+
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height,
+              int strideBytes) {
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  bool written = false;
+  {
+    Gdiplus::Bitmap bitmap(width, height, strideBytes, PixelFormat32bppPARGB,
+                           reinterpret_cast<BYTE*>(const_cast<uint32_t*>(pixels)));
+    CLSID png;
+    written = bitmap.GetLastStatus() == Gdiplus::Ok && findPngEncoder(png) &&
+              bitmap.Save(widen(path).c_str(), &png, nullptr) == Gdiplus::Ok;
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return written;
+}
+
+int runEditor(Instance& instance, const Options& options, std::ostream& out, std::ostream& err) {
+  if (!instance.hasEditor()) {
+    err << "hv-host: the effect has no editor\n";
+    return 1;
+  }
+  if (options.scale > 0.0 && !applyScale(instance, options.scale, err)) return 1;
+  HostWindow host;
+  if (host.window() == nullptr) {
+    err << "hv-host: cannot create the host window\n";
+    return 1;
+  }
+  if (const std::optional<EditorRect> rect = instance.editorRect()) {
+    host.fitClient(rect->width(), rect->height());
+  }
+  ShowWindow(host.window(), SW_SHOWNORMAL);
+  UpdateWindow(host.window());
+  pumpMessages();
+
+  const size_t firstRecord = instance.context().records().size();
+  instance.openEditor(host.window());
+  int width = 0, height = 0;
+  if (const std::optional<EditorRect> rect = instance.editorRect()) {
+    width = rect->width();
+    height = rect->height();
+    host.fitClient(width, height);
+  }
+  for (const std::string& name : options.menuKeys) {
+    if (const std::optional<KeyCode> code = keyCodeOf(name)) {
+      pendingMenuKeys.push_back(windowsKey(code->virtualKey, code->character));
+    }
+  }
+  SetTimer(host.window(), kMenuTimer, kMenuTimerMilliseconds, nullptr);
+
+  auto idle = [&instance] {
+    pumpMessages();
+    instance.editorIdle();
+    pumpMessages();
+    Sleep(kIdleMilliseconds);
+  };
+  for (int i = 0; i < 5; ++i) idle();
+
+  HvEditorAccess* access = instance.editorAccess();
+  HWND editorWindow = GetWindow(host.window(), GW_CHILD);
+  if (editorWindow != nullptr) {
+    WindowInput input(editorWindow);
+    runScript(options.script, input, idle);
+  } else if (access != nullptr) {
+    AccessInput input(*access);
+    runScript(options.script, input, idle);
+  } else if (!options.script.empty()) {
+    err << "hv-host: the editor made no window to send input to\n";
+  }
+  for (int i = 0; i < 5; ++i) idle();
+  KillTimer(host.window(), kMenuTimer);
+  pendingMenuKeys.clear();
+
+  int result = 0;
+  std::vector<uint32_t> pixels;
+  access = instance.editorAccess();
+  if (access != nullptr) {
+    int32_t accessWidth = 0, accessHeight = 0;
+    access->getSize(access->context, &accessWidth, &accessHeight);
+    width = accessWidth;
+    height = accessHeight;
+  } else {
+    RECT client{};
+    GetClientRect(host.window(), &client);
+    if (width <= 0 || height <= 0) {
+      width = client.right;
+      height = client.bottom;
+    }
+  }
+  bool captured = false;
+  if (width > 0 && height > 0 && width <= 16384 && height <= 16384) {
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    if (access != nullptr) {
+      captured = access->render(access->context, pixels.data(), width, height, width * 4) != 0;
+    }
+    if (!captured) captured = captureWindow(host.window(), width, height, pixels);
+  }
+  if (!captured) {
+    err << "hv-host: cannot take the editor's picture\n";
+    result = 1;
+  } else if (!writePng(options.editorPng, pixels.data(), width, height, width * 4)) {
+    err << "hv-host: cannot write " << options.editorPng << "\n";
+    result = 1;
+  } else {
+    out << "Editor:     " << width << " x " << height << ", picture " << options.editorPng << "\n";
+  }
+  instance.closeEditor();
+  pumpMessages();
+  printAutomation(instance.context().records(), firstRecord, out);
+  return result;
+}
+
+}  // namespace hv::host::app
