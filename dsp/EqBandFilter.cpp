@@ -1,0 +1,95 @@
+#include "dsp/EqBandFilter.h"
+
+#include "dsp/Flush.h"
+
+namespace hv {
+namespace {
+
+double runSection(const SectionCoefficients& c, SectionHistory& s, double x) {
+  const double y = sectionOutput(c, x, s.x1, s.x2, s.y1, s.y2);
+  s.x2 = flushed(s.x1);
+  s.x1 = flushed(x);
+  s.y2 = flushed(s.y1);
+  s.y1 = flushed(y);
+  return y;
+}
+
+struct BandOutputs {
+  double low;
+  double high;
+};
+
+BandOutputs runBandSection(const SectionCoefficients& highPass,
+                           const SectionCoefficients& lowPass, BandSectionHistory& s, double x) {
+  const double high = sectionOutput(highPass, x, s.x1, s.x2, s.highY1, s.highY2);
+  const double low = sectionOutput(lowPass, x, s.x1, s.x2, s.lowY1, s.lowY2);
+  s.x2 = flushed(s.x1);
+  s.x1 = flushed(x);
+  s.highY2 = flushed(s.highY1);
+  s.highY1 = flushed(high);
+  s.lowY2 = flushed(s.lowY1);
+  s.lowY1 = flushed(low);
+  return {low, high};
+}
+
+}  // namespace
+
+float eqBandGain(float gain) {
+  const float g = (gain - 0.5f) * 2.0f;
+  return g < 0.0f ? g * 0.75f : g * 3.0f;
+}
+
+float LowShelfFilter::process(float x, float fn, float shape, float gain) {
+  const float h = 0.5f - 0.5f * shape;
+  const float g = eqBandGain(gain);
+  const bool lowPassDue = coefficientsDue(lowPassCounter);
+  const bool bandDue = coefficientsDue(bandCounter);
+  if (lowPassDue || bandDue) {
+    const float w = highPassWarp(fn);
+    if (lowPassDue) lowPass = lowPassCoefficients(1.0f / w, lowPassDamping);
+    if (bandDue) {
+      bandHighPass = highPassCoefficients(w, bandDamping);
+      bandLowPass = lowPassCoefficients(1.0f / w, bandDamping);
+    }
+  }
+  const double in = x;
+  const double lp = runSection(lowPass, lowPassState, in);
+  const BandOutputs bandParts = runBandSection(bandHighPass, bandLowPass, bandState, in);
+  const double band = in - (bandParts.high + bandParts.low);
+  return static_cast<float>((band * h + lp) * g + in);
+}
+
+float HighShelfFilter::process(float x, float fn, float shape, float gain) {
+  const float h = 0.5f - 0.5f * shape;
+  const float g = eqBandGain(gain);
+  const bool highPassDue = coefficientsDue(highPassCounter);
+  const bool bandDue = coefficientsDue(bandCounter);
+  if (highPassDue || bandDue) {
+    const float w = highPassWarp(fn);
+    if (highPassDue) highPass = highPassCoefficients(w, highPassDamping);
+    if (bandDue) {
+      bandHighPass = highPassCoefficients(w, bandDamping);
+      bandLowPass = lowPassCoefficients(1.0f / w, bandDamping);
+    }
+  }
+  const double in = x;
+  const double hp = runSection(highPass, highPassState, in);
+  const BandOutputs bandParts = runBandSection(bandHighPass, bandLowPass, bandState, in);
+  const double band = in - (bandParts.high + bandParts.low);
+  return static_cast<float>((band * h + hp) * g + in);
+}
+
+float BellFilter::process(float x, float fn, float q, float gain) {
+  const float g = eqBandGain(gain);
+  if (coefficientsDue(counter)) {
+    const float w = highPassWarp(fn);
+    damping = 1.4142135f - q * 1.3142135f;
+    highPass = highPassCoefficients(w, damping);
+    lowPass = lowPassCoefficients(1.0f / w, damping);
+  }
+  const double in = x;
+  const BandOutputs parts = runBandSection(highPass, lowPass, state, in);
+  return static_cast<float>((in - (parts.low + parts.high)) * g + in);
+}
+
+}  // namespace hv

@@ -1,0 +1,80 @@
+// The equaliser bands: low shelf, high shelf and bell. Each adds a filtered
+// part of the signal to the dry signal, scaled by the band gain law (gain 0
+// gives a factor 0.25, 0.5 leaves the signal untouched, 1 a factor 4). The
+// owner passes its current values on every sample: the frequency normalised
+// to half the sample rate, the shape (shelves) or Q (bell), and the gain.
+// Frequencies (and the bell's Q) take effect at the next coefficient update,
+// every 128 calls; shape and gain at once.
+#pragma once
+
+#include <cstdint>
+
+#include "dsp/FilterWarp.h"
+#include "dsp/SectionMath.h"
+
+namespace hv {
+
+// G of the gain law: -0.75 at gain 0, 0 at 0.5, 3 at 1.
+float eqBandGain(float gain);
+
+// Input history x1, x2 and output history y1, y2 of one section.
+struct SectionHistory {
+  double x1 = 0.0;
+  double x2 = 0.0;
+  double y1 = 0.0;
+  double y2 = 0.0;
+};
+
+// A high-pass and a low-pass at one frequency fed with the same input; the
+// input minus both is a unity-gain band-pass.
+struct BandSectionHistory {
+  double x1 = 0.0;
+  double x2 = 0.0;
+  double lowY1 = 0.0;
+  double lowY2 = 0.0;
+  double highY1 = 0.0;
+  double highY2 = 0.0;
+};
+
+struct LowShelfFilter {
+  float lowPassDamping = kButterworthDamping;
+  SectionCoefficients lowPass;
+  float bandDamping = kButterworthDamping;
+  SectionCoefficients bandHighPass;
+  SectionCoefficients bandLowPass;
+  int32_t lowPassCounter = 0;
+  int32_t bandCounter = 0;
+  SectionHistory lowPassState;
+  BandSectionHistory bandState;
+
+  // shape 1: plain Butterworth shelf; shape 0 adds half the band output,
+  // which gives the shelf a bump at its corner.
+  float process(float x, float fn, float shape, float gain);
+};
+
+struct HighShelfFilter {
+  float highPassDamping = kButterworthDamping;
+  SectionCoefficients highPass;
+  float bandDamping = kButterworthDamping;
+  SectionCoefficients bandHighPass;
+  SectionCoefficients bandLowPass;
+  int32_t highPassCounter = 0;
+  int32_t bandCounter = 0;
+  SectionHistory highPassState;
+  BandSectionHistory bandState;
+
+  float process(float x, float fn, float shape, float gain);
+};
+
+struct BellFilter {
+  float damping = kButterworthDamping;
+  SectionCoefficients highPass;
+  SectionCoefficients lowPass;
+  int32_t counter = 0;
+  BandSectionHistory state;
+
+  // q 0 is the widest band (damping 1.4142135), q 1 the narrowest (0.1).
+  float process(float x, float fn, float q, float gain);
+};
+
+}  // namespace hv

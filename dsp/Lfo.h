@@ -1,0 +1,42 @@
+// Phase-accumulator oscillator with six waveforms, used as a low-frequency
+// modulator and, at audio rate, as a sine source. The owner writes the
+// waveform, range and increment (2pi rate / sampleRate) directly and takes
+// one value per sample; writing 0 into `phase` restarts it.
+#pragma once
+
+#include <cstdint>
+
+namespace hv {
+
+enum LfoWaveform : int32_t {
+  kLfoSine = 0,
+  kLfoCosine = 1,
+  kLfoTriangle = 2,
+  kLfoSquare = 3,
+  kLfoRisingSaw = 4,
+  kLfoFallingSaw = 5,
+};
+
+struct Lfo {
+  // Any value outside the list above gives a constant.
+  int32_t waveform = kLfoSine;
+  // true: -1..+1; false: mapped into minValue..maxValue.
+  bool bipolar = false;
+  float phase = 0.0f;
+  float increment = 0.0f;
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+
+  // The value at the current phase; then the phase advances.
+  float next();
+};
+
+// Waveform of a three-position Shape parameter: "Sine" is the cosine (so a
+// restarted oscillator starts at its top), then square, then falling saw.
+int32_t lfoWaveformForShape(float value);
+
+// "Sine" below 0.3, "Square" below 0.6, else "Saw"; at most 8 characters and
+// a terminator.
+void formatLfoShape(float value, char* text);
+
+}  // namespace hv

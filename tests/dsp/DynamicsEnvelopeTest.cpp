@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "dsp/CompressorEnvelope.h"
+#include "dsp/GateEnvelope.h"
+
+namespace hv {
+namespace {
+
+// Runs one gate step on a unit pair and returns the gain applied.
+float gateGain(GateEnvelope& gate, float threshold, float floorGain, float level) {
+  float left = 1.0f;
+  float right = -1.0f;
+  gate.process(left, right, threshold, floorGain, level);
+  EXPECT_EQ(right, -left);
+  return left;
+}
+
+TEST(GateEnvelope, StartsClosedAndOpensAtOnceWithoutAttack) {
+  GateEnvelope gate;
+  EXPECT_EQ(gateGain(gate, 0.1f, 0.0f, 0.05f), 0.0f);
+  EXPECT_EQ(gateGain(gate, 0.1f, 0.0f, 0.5f), 1.0f);
+}
+
+TEST(GateEnvelope, LevelEqualToThresholdCountsAsBelow) {
+  GateEnvelope gate;
+  gateGain(gate, 0.1f, 0.0f, 0.5f);  // open at once (coefficients 0)
+  EXPECT_EQ(gateGain(gate, 0.1f, 0.0f, 0.1f), 0.0f);
+}
+
+// An opening envelope stalls just below 1.0 in single precision.
+TEST(GateEnvelope, OpeningGlideStallsJustBelowOne) {
+  GateEnvelope gate;
+  gate.attackCoef = envelopeCoefficient(1.0f, 44100.0f);
+  float gain = 0.0f;
+  for (int i = 0; i < 44100; ++i) gain = gateGain(gate, 0.1f, 0.0f, 0.5f);
+  EXPECT_LE(gain, 1.0f);
+  EXPECT_GT(gain, 0.99999f);
+}
+
+TEST(GateEnvelope, HoldsFromTheLastRisingStepThenReleasesTowardTheFloor) {
+  GateEnvelope gate;
+  gate.attackCoef = 0.5f;
+  gate.holdSamples = 441.0f;
+  gate.releaseCoef = 0.99f;
+  for (int i = 0; i < 5; ++i) gateGain(gate, 0.1f, 0.2f, 0.5f);  // still rising
+  const float held = gate.env;
+  ASSERT_LT(held, 1.0f);
+  for (int i = 0; i < 441; ++i) ASSERT_EQ(gateGain(gate, 0.1f, 0.2f, 0.0f), held - kEnvelopeOffset) << i;
+  float distance = held - 0.2f;
+  for (int i = 0; i < 100; ++i) {
+    gateGain(gate, 0.1f, 0.2f, 0.0f);
+    const float next = gate.env - 0.2f;
+    ASSERT_NEAR(next, distance * 0.99f, 1e-6f) << i;
+    distance = next;
+  }
+}
+
+// Once env has reached exactly 1.0 the steps stop rising, so the hold runs
+// out during a long note and the gate releases as soon as the level falls.
+TEST(GateEnvelope, HoldRunsOutDuringALongNote) {
+  GateEnvelope gate;
+  gate.holdSamples = 100.0f;
+  gate.releaseCoef = 0.5f;
+  for (int i = 0; i < 500; ++i) gateGain(gate, 0.1f, 0.0f, 0.5f);
+  EXPECT_EQ(gate.env, 1.0f);
+  EXPECT_NEAR(gateGain(gate, 0.1f, 0.0f, 0.0f), 0.5f, 1e-6f);
+}
+
+TEST(CompressorEnvelope, SlopeOneNeverChangesTheGain) {
+  CompressorEnvelope comp;
+  for (float level : {0.0f, 0.01f, 1.0f, 30.0f}) {
+    float a = 0.5f;
+    float b = 0.25f;
+    EXPECT_EQ(comp.process(a, b, -40.0f, 1.0f, level), 1.0f) << level;
+    EXPECT_EQ(a, 0.5f);
+    EXPECT_EQ(b, 0.25f);
+  }
+}
+
+TEST(CompressorEnvelope, TwentyDecibelsOverAtFourToOne) {
+  CompressorEnvelope comp;
+  float a = 1.0f;
+  float b = 1.0f;
+  const float gain = comp.process(a, b, -20.0f, 0.25f, 1.0f);
+  EXPECT_NEAR(gain, std::pow(10.0f, -15.0f / 20.0f), 1e-5f);
+  EXPECT_EQ(a, gain);
+  EXPECT_EQ(b, gain);
+}
+
+TEST(CompressorEnvelope, SilenceIsUnityGain) {
+  CompressorEnvelope comp;
+  float a = 0.0f;
+  float b = 0.0f;
+  EXPECT_EQ(comp.process(a, b, -60.0f, 0.1f, 0.0f), 1.0f);
+}
+
+TEST(CompressorEnvelope, RecoversFromNonFiniteLevels) {
+  CompressorEnvelope comp;
+  comp.attackCoef = envelopeCoefficient(10.0f, 44100.0f);
+  comp.releaseCoef = envelopeCoefficient(100.0f, 44100.0f);
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    float a = 0.0f;
+    float b = 0.0f;
+    comp.process(a, b, -20.0f, 0.5f, bad);
+    float gain = 0.0f;
+    for (int i = 0; i < 100000; ++i) {
+      a = b = 0.1f;
+      gain = comp.process(a, b, -20.0f, 0.5f, 0.1f);
+    }
+    EXPECT_NEAR(gain, 1.0f, 1e-5f);
+  }
+}
+
+}  // namespace
+}  // namespace hv

@@ -1,0 +1,139 @@
+#include "dsp/EqBandFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "Signals.h"
+
+namespace hv {
+namespace {
+
+constexpr double kRate = 44100.0;
+constexpr float kCentreFn = 1000.0f / 22050.0f;
+
+struct AnyBand {
+  LowShelfFilter lowShelf;
+  HighShelfFilter highShelf;
+  BellFilter bell;
+  float process(int type, float x, float fn, float shapeOrQ, float gain) {
+    switch (type) {
+      case 0:
+        return lowShelf.process(x, fn, shapeOrQ, gain);
+      case 1:
+        return highShelf.process(x, fn, shapeOrQ, gain);
+      default:
+        return bell.process(x, fn, shapeOrQ, gain);
+    }
+  }
+};
+
+TEST(EqBand, GainLaw) {
+  EXPECT_EQ(eqBandGain(0.0f), -0.75f);
+  EXPECT_EQ(eqBandGain(0.25f), -0.375f);
+  EXPECT_EQ(eqBandGain(0.5f), 0.0f);
+  EXPECT_EQ(eqBandGain(0.75f), 1.5f);
+  EXPECT_EQ(eqBandGain(1.0f), 3.0f);
+}
+
+TEST(EqBand, CentreGainLeavesEverySampleUnchanged) {
+  for (int type = 0; type < 3; ++type) {
+    AnyBand band;
+    test::Noise noise;
+    for (int i = 0; i < 5000; ++i) {
+      const float x = noise.next();
+      ASSERT_EQ(band.process(type, x, kCentreFn, 0.3f, 0.5f), x) << "type " << type << " at " << i;
+    }
+  }
+}
+
+TEST(EqBand, BellBoostsAndCutsItsCentreByTwelveDecibels) {
+  struct Case {
+    float q;
+    float gain;
+    float factor;
+  };
+  for (const Case& c : {Case{0.0f, 1.0f, 4.0f}, Case{1.0f, 1.0f, 4.0f}, Case{0.0f, 0.0f, 0.25f},
+                        Case{1.0f, 0.0f, 0.25f}, Case{0.5f, 0.25f, 0.625f}, Case{0.5f, 0.75f, 2.5f}}) {
+    BellFilter bell;
+    const float g = test::sineGain([&](float x) { return bell.process(x, kCentreFn, c.q, c.gain); },
+                                   1000.0, kRate, 40000);
+    EXPECT_NEAR(g, c.factor, c.factor * 0.005f) << "q " << c.q << " gain " << c.gain;
+  }
+}
+
+TEST(EqBand, PlainShelvesReachFourAtTheirPlateau) {
+  const float fn = 200.0f / 22050.0f;
+  LowShelfFilter lowDc;
+  float dc = 0.0f;
+  for (int i = 0; i < 20000; ++i) dc = lowDc.process(1.0f, fn, 1.0f, 1.0f);
+  EXPECT_NEAR(dc, 4.0f, 1e-4f);
+  LowShelfFilter lowTop;
+  EXPECT_NEAR(test::sineGain([&](float x) { return lowTop.process(x, fn, 1.0f, 1.0f); }, 15000.0, kRate),
+              1.0f, 0.01f);
+
+  const float highFn = 1000.0f / 22050.0f;
+  HighShelfFilter highDc;
+  for (int i = 0; i < 20000; ++i) dc = highDc.process(1.0f, highFn, 1.0f, 1.0f);
+  EXPECT_NEAR(dc, 1.0f, 1e-4f);
+  HighShelfFilter highTop;
+  EXPECT_NEAR(test::sineGain([&](float x) { return highTop.process(x, highFn, 1.0f, 1.0f); }, 15000.0,
+                             kRate),
+              4.0f, 0.05f);
+}
+
+TEST(EqBand, GainAndShapeActAtOnceFrequencyAtTheNextUpdate) {
+  for (int type = 0; type < 3; ++type) {
+    AnyBand moved;
+    AnyBand reference;
+    test::Noise noise;
+    float x = noise.next();
+    moved.process(type, x, kCentreFn, 0.5f, 0.8f);
+    reference.process(type, x, kCentreFn, 0.5f, 0.8f);
+    // A new frequency (and for the bell a new q) waits for the update...
+    for (int i = 1; i < 128; ++i) {
+      x = noise.next();
+      ASSERT_EQ(moved.process(type, x, 0.3f, type == 2 ? 0.9f : 0.5f, 0.8f),
+                reference.process(type, x, kCentreFn, 0.5f, 0.8f))
+          << "type " << type << " call " << i;
+    }
+    x = noise.next();
+    EXPECT_NE(moved.process(type, x, 0.3f, 0.5f, 0.8f), reference.process(type, x, kCentreFn, 0.5f, 0.8f));
+    // ...while a new gain is heard on the next sample.
+    AnyBand a;
+    AnyBand b;
+    a.process(type, 0.3f, kCentreFn, 0.5f, 0.8f);
+    b.process(type, 0.3f, kCentreFn, 0.5f, 0.8f);
+    EXPECT_NE(a.process(type, 0.2f, kCentreFn, 0.5f, 0.8f), b.process(type, 0.2f, kCentreFn, 0.5f, 0.9f));
+  }
+  // A shelf's shape as well.
+  LowShelfFilter a;
+  LowShelfFilter b;
+  a.process(0.3f, kCentreFn, 0.0f, 0.8f);
+  b.process(0.3f, kCentreFn, 0.0f, 0.8f);
+  EXPECT_NE(a.process(0.2f, kCentreFn, 0.0f, 0.8f), b.process(0.2f, kCentreFn, 1.0f, 0.8f));
+}
+
+// The top of the high band, 20 kHz, lies above half of 32 kHz.
+TEST(EqBand, FrequencyAboveHalfTheRateStaysStable) {
+  const float fn = 20000.0f / 16000.0f;
+  for (int type = 0; type < 3; ++type) {
+    AnyBand band;
+    test::Noise noise;
+    for (int i = 0; i < 50000; ++i) {
+      const float y = band.process(type, noise.next(), fn, 1.0f, 1.0f);
+      ASSERT_LT(std::fabs(y), 40.0f) << "type " << type << " at " << i;
+    }
+  }
+}
+
+TEST(EqBand, QBeyondItsRangeStaysStable) {
+  BellFilter bell;
+  test::Noise noise;
+  for (int i = 0; i < 50000; ++i)
+    ASSERT_TRUE(std::isfinite(bell.process(noise.next(), kCentreFn, 1.5f, 1.0f))) << i;
+}
+
+}  // namespace
+}  // namespace hv

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Signals.h"
+#include "dsp/FilterWarp.h"
+#include "dsp/HighPassFilter.h"
+#include "dsp/LowPassFilter.h"
+
+namespace hv {
+namespace {
+
+template <typename Section>
+Section makeSection(float warp) {
+  Section s;
+  s.warp = warp;
+  s.damping = kButterworthDamping;
+  return s;
+}
+
+TEST(FilterSection, LowPassPassesDcAndHighPassBlocksItToExactZero) {
+  auto lowPass = makeSection<LowPassFilter>(lowPassWarp(1000.0f / 22050.0f));
+  auto highPass = makeSection<HighPassFilter>(highPassWarp(1000.0f / 22050.0f));
+  float low = 0.0f;
+  float high = 1.0f;
+  for (int i = 0; i < 20000; ++i) {
+    low = lowPass.process(1.0f);
+    high = highPass.process(1.0f);
+  }
+  EXPECT_NEAR(low, 1.0f, 1e-6f);
+  EXPECT_EQ(high, 0.0f);
+  EXPECT_EQ(highPass.y1, 0.0);
+  EXPECT_EQ(highPass.y2, 0.0);
+}
+
+TEST(FilterSection, HighPassIsThreeDecibelsDownAtItsCutOff) {
+  auto section = makeSection<HighPassFilter>(std::tan(static_cast<float>(test::kPi) * 1000.0f / 44100.0f));
+  const float gain = test::sineGain([&](float x) { return section.process(x); }, 1000.0, 44100.0);
+  EXPECT_NEAR(20.0 * std::log10(gain), -3.01, 0.02);
+}
+
+TEST(FilterSection, WarpTakesEffectOnlyAtTheNextUpdate) {
+  auto changed = makeSection<LowPassFilter>(lowPassWarp(0.05f));
+  auto reference = makeSection<LowPassFilter>(lowPassWarp(0.05f));
+  test::Noise noise;
+  float x = noise.next();
+  changed.process(x);  // first call: the update
+  reference.process(x);
+  changed.warp = lowPassWarp(0.3f);
+  for (int i = 1; i < 128; ++i) {
+    x = noise.next();
+    ASSERT_EQ(changed.process(x), reference.process(x)) << "call " << i;
+  }
+  // The 128th call after the update takes the new warp.
+  x = noise.next();
+  EXPECT_NE(changed.process(x), reference.process(x));
+  auto fresh = makeSection<LowPassFilter>(lowPassWarp(0.3f));
+  fresh.process(0.0f);
+  EXPECT_EQ(changed.b0, fresh.b0);
+  EXPECT_EQ(changed.a1, fresh.a1);
+  EXPECT_EQ(changed.a2, fresh.a2);
+}
+
+TEST(FilterSection, ClearedSectionUpdatesBeforeFiltering) {
+  auto section = makeSection<HighPassFilter>(highPassWarp(0.1f));
+  section.process(0.5f);
+  section.process(0.25f);
+  section.warp = highPassWarp(0.4f);
+  section.reset();
+  auto fresh = makeSection<HighPassFilter>(highPassWarp(0.4f));
+  EXPECT_EQ(section.process(1.0f), fresh.process(1.0f));
+}
+
+// At 192 kHz a 10 Hz section in single precision has a pole on (high-pass)
+// or outside (low-pass) the unit circle; these must stay stable.
+TEST(FilterSection, TenHertzAt192kHzStaysStable) {
+  const float fn = 10.0f / 96000.0f;
+  auto lowPass = makeSection<LowPassFilter>(lowPassWarp(fn));
+  auto highPass = makeSection<HighPassFilter>(highPassWarp(fn));
+  float low = 0.0f;
+  float high = 1.0f;
+  for (int i = 0; i < 192000 * 5; ++i) {
+    low = lowPass.process(1.0f);
+    high = highPass.process(1.0f);
+  }
+  EXPECT_NEAR(low, 1.0f, 1e-5f);
+  // The flush of tiny states leaves a harmless residue far below audibility
+  // in so slow a resonance; single precision would drift at -60 dB instead.
+  EXPECT_LT(std::fabs(high), 1e-15f);
+
+  // And a 10 Hz high-pass still passes a 1 kHz tone unchanged.
+  auto tonePass = makeSection<HighPassFilter>(highPassWarp(fn));
+  const float gain = test::sineGain([&](float x) { return tonePass.process(x); }, 1000.0, 192000.0,
+                                    192000, 20000);
+  EXPECT_NEAR(gain, 1.0f, 1e-3f);
+}
+
+TEST(FilterWarp, FrequenciesBelowTheLimitAreWarpedAsGiven) {
+  for (float fn : {0.001f, 0.1f, 0.5f, 0.9f, 0.98f}) {
+    EXPECT_EQ(highPassWarp(fn), std::tan(fn * 0.25f * 6.2831855f)) << fn;
+    EXPECT_EQ(lowPassWarp(fn), 1.0f / std::tan(fn * 0.25f * 6.2831855f)) << fn;
+  }
+  EXPECT_EQ(limitNormalisedFrequency(1.25f), kMaxNormalisedFrequency);
+  EXPECT_EQ(limitNormalisedFrequency(std::numeric_limits<float>::quiet_NaN()),
+            kMinNormalisedFrequency);
+}
+
+// 20 kHz at 32 kHz lies above half the rate. Whether the owner limits the
+// frequency (FilterWarp) or hands over a raw tangent, the section stays stable.
+TEST(FilterSection, CutOffAboveHalfTheRateStaysStable) {
+  const float fn = 20000.0f / 16000.0f;
+  const float rawTangent = std::tan(fn * 0.25f * 6.2831855f);
+  ASSERT_LT(rawTangent, 0.0f);
+  HighPassFilter sections[] = {makeSection<HighPassFilter>(highPassWarp(fn)),
+                               makeSection<HighPassFilter>(rawTangent)};
+  LowPassFilter lowSections[] = {makeSection<LowPassFilter>(lowPassWarp(fn)),
+                                 makeSection<LowPassFilter>(1.0f / rawTangent)};
+  test::Noise noise;
+  for (int i = 0; i < 100000; ++i) {
+    const float x = noise.next();
+    for (auto& s : sections) ASSERT_LT(std::fabs(s.process(x)), 4.0f) << i;
+    for (auto& s : lowSections) ASSERT_LT(std::fabs(s.process(x)), 4.0f) << i;
+  }
+  // Limited: a low-pass just below half the rate passes a low tone.
+  auto limited = makeSection<LowPassFilter>(lowPassWarp(fn));
+  EXPECT_NEAR(test::sineGain([&](float x) { return limited.process(x); }, 1000.0, 32000.0), 1.0f,
+              1e-3f);
+}
+
+TEST(FilterSection, RecoversFromANonFiniteSample) {
+  auto section = makeSection<LowPassFilter>(lowPassWarp(0.1f));
+  for (int i = 0; i < 100; ++i) section.process(0.5f);
+  section.process(std::numeric_limits<float>::quiet_NaN());
+  section.process(std::numeric_limits<float>::infinity());
+  float y = 0.0f;
+  for (int i = 0; i < 2000; ++i) y = section.process(0.5f);
+  EXPECT_NEAR(y, 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace hv

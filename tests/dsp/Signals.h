@@ -1,0 +1,41 @@
+// Small signal helpers for the block tests.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace hv::test {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Deterministic noise in -1..1 (a plain LCG: identical on every platform).
+class Noise {
+ public:
+  explicit Noise(uint32_t seed = 12345u) : state_(seed) {}
+  float next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+// Peak amplitude of a block's output for a sine of `hz`, measured after the
+// block has settled for `settle` samples.
+inline float sineGain(const std::function<float(float)>& block, double hz, double sampleRate,
+                      int settle = 20000, int measure = 20000) {
+  float peak = 0.0f;
+  for (int i = 0; i < settle + measure; ++i) {
+    const float x = static_cast<float>(std::sin(2.0 * kPi * hz * i / sampleRate));
+    const float y = block(x);
+    if (i >= settle) peak = std::fmax(peak, std::fabs(y));
+  }
+  return peak;
+}
+
+inline bool isDenormal(float v) { return v != 0.0f && std::fabs(v) < 1.1754944e-38f; }
+
+}  // namespace hv::test
