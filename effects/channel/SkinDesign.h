@@ -1,0 +1,11 @@
+// What Channel's background shows around its views: sections, captions,
+// switch legends, band names and the effect name.
+#pragma once
+
+#include "editor/SkinDesign.h"
+
+namespace hv::channel {
+
+const SkinDesign& skinDesign();
+
+}  // namespace hv::channel

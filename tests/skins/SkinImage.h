@@ -1,0 +1,37 @@
+// Decoded skin images for the tests: ARGB pixels read from PNG bytes.
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/Resources.h"
+
+namespace hv::test {
+
+struct Rgba {
+  int r = 0, g = 0, b = 0, a = 0;
+  int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class SkinImage {
+ public:
+  explicit SkinImage(platform::ResourceData data);
+  SkinImage(const SkinImage&) = delete;
+  SkinImage& operator=(const SkinImage&) = delete;
+  ~SkinImage();
+
+  bool valid() const { return width_ > 0; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Colour without premultiplication.
+  Rgba at(int x, int y) const;
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The embedded skin of that name, decoded.
+SkinImage loadSkin(const char* name);
+
+}  // namespace hv::test
