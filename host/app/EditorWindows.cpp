@@ -224,13 +224,11 @@ bool captureWindow(HWND window, int width, int height, std::vector<uint32_t>& pi
   bool captured = false;
   if (bitmap != nullptr && bits != nullptr) {
     HGDIOBJ previous = SelectObject(memoryContext, bitmap);
-    captured = PrintWindow(window, memoryContext, PW_CLIENTONLY) != 0;
+    // What the window shows on screen, children included; a window hidden
+    // from the screen can still print itself.
+    captured = BitBlt(memoryContext, 0, 0, width, height, windowContext, 0, 0, SRCCOPY) != 0;
+    if (!captured) captured = PrintWindow(window, memoryContext, PW_CLIENTONLY) != 0;
     const auto* data = static_cast<const uint32_t*>(bits);
-    bool blank = true;
-    for (int i = 0; i < width * height && blank; ++i) blank = (data[i] & 0xffffffu) == 0;
-    if (!captured || blank) {
-      captured = BitBlt(memoryContext, 0, 0, width, height, windowContext, 0, 0, SRCCOPY) != 0;
-    }
     GdiFlush();
     pixels.assign(data, data + static_cast<size_t>(width) * static_cast<size_t>(height));
     for (uint32_t& pixel : pixels) pixel |= 0xff000000u;  // a window has no transparency
@@ -339,7 +337,13 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
     if (access != nullptr) {
       captured = access->render(access->context, pixels.data(), width, height, width * 4) != 0;
     }
-    if (!captured) captured = captureWindow(host.window(), width, height, pixels);
+    if (!captured) {
+      HWND shown = editorWindow != nullptr ? editorWindow : host.window();
+      SetWindowPos(host.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      RedrawWindow(host.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      pumpMessages();
+      captured = captureWindow(shown, width, height, pixels);
+    }
   }
   if (!captured) {
     err << "hv-host: cannot take the editor's picture\n";
