@@ -2,7 +2,8 @@
 // that the gain has already fallen when a peak leaves the delay. The owner
 // reports `windowLength` to the host as latency, writes `releaseCoef` from
 // its release parameter (limiterCoefficient) and feeds the returned gain to
-// its gain-reduction meter.
+// its gain-reduction meter. The rings are part of the record: nothing to
+// allocate or free.
 #pragma once
 
 #include <array>

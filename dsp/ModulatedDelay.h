@@ -2,7 +2,8 @@
 // with linear interpolation, with optional feedback; the flanger and the
 // chorus run one per channel. Each call returns the mean of the input and
 // the delayed sample. Before each call the owner writes the oscillator's
-// increment, centreDelay (in samples), depth and feedback.
+// increment, centreDelay (in samples), depth and feedback. The line owns its
+// ring and frees it with itself.
 #pragma once
 
 #include <cstdint>
