@@ -278,6 +278,16 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
   pumpMessages();
 
   const size_t firstRecord = instance.context().records().size();
+  // An editor that changes its size asks the host to follow.
+  HWND hostWindow = host.window();
+  instance.context().setListener([hostWindow](const CallbackRecord& record) {
+    if (record.opcode == audioMasterSizeWindow && record.index > 0 && record.value > 0) {
+      RECT bounds{0, 0, record.index, static_cast<LONG>(record.value)};
+      AdjustWindowRectEx(&bounds, GetWindowLongW(hostWindow, GWL_STYLE), FALSE, 0);
+      SetWindowPos(hostWindow, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  });
   instance.openEditor(host.window());
   int width = 0, height = 0;
   if (const std::optional<EditorRect> rect = instance.editorRect()) {
@@ -317,6 +327,10 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
 
   int result = 0;
   std::vector<uint32_t> pixels;
+  if (const std::optional<EditorRect> rect = instance.editorRect()) {
+    width = rect->width();
+    height = rect->height();
+  }
   access = instance.editorAccess();
   if (access != nullptr) {
     int32_t accessWidth = 0, accessHeight = 0;
@@ -355,6 +369,7 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
     out << "Editor:     " << width << " x " << height << ", picture " << options.editorPng << "\n";
   }
   instance.closeEditor();
+  instance.context().setListener(nullptr);
   pumpMessages();
   printAutomation(instance.context().records(), firstRecord, out);
   return result;
