@@ -1,0 +1,215 @@
+// The Channel strip's audio path, one frame at a time. Laws and comparisons
+// are single precision; smoothers step only where their section runs.
+#include <algorithm>
+#include <cmath>
+
+#include "dsp/DynamicsEnvelope.h"
+#include "dsp/FilterWarp.h"
+#include "effects/channel/Plugin.h"
+
+namespace hv::channel {
+namespace {
+
+constexpr float kLog2Of10 = 3.321928f;
+constexpr float kDbToLinear = 0.115129255f;
+
+// pow(2, (v - 0.5) * 2 * log2(10)): 0.1 .. 10, that is -20 .. +20 dB.
+float gainLaw(float v) { return std::pow(2.0f, (v - 0.5f) * 2.0f * kLog2Of10); }
+
+// (1 - v) * -40 dB, 0 within a thousandth of a decibel of it.
+float thresholdDb(float v) {
+  const float db = (1.0f - v) * -40.0f;
+  return db > -0.001f ? 0.0f : db;
+}
+
+float attackMs(float v) { return v * v * 199.9f + 0.1f; }
+float releaseMs(float v) { return v * v * 950.0f + 50.0f; }
+
+float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
+
+}  // namespace
+
+void Plugin::beginBlock(int sampleFrames) {
+  const float rate = compressorEnvelope.sampleRate;
+  compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
+  compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
+  MeteredPluginBase::beginBlock(sampleFrames);
+}
+
+void Plugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                           int index) {
+  float l = *left;
+  float r = *right;
+  const float dryLeft = l;
+  const float dryRight = r;
+
+  inputStage(l, r);
+
+  if (v(kGateOn) > 0.0f) {
+    const float rate = gateEnvelope.sampleRate;
+    gateEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kGTAtt)), rate);
+    gateEnvelope.holdSamples = v(kGTHold) * v(kGTHold) * 1000.0f * 0.001f * rate;
+    gateEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kGTRel)), rate);
+  }
+  if (v(kCompOn) > 0.0f) {
+    const float rate = compressorEnvelope.sampleRate;
+    compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
+    compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
+  }
+  if (v(kLimitOn) > 0.0f) {
+    limiter.releaseCoef = limiterCoefficient(releaseMs(v(kLMRel)), limiter.sampleRate);
+  }
+
+  switch (sectionOrder(v(kGCEOrder))) {
+    case 0:
+      gate(l, r);
+      compressor(l, r);
+      equaliser(l, r);
+      break;
+    case 1:
+      gate(l, r);
+      equaliser(l, r);
+      compressor(l, r);
+      break;
+    default:
+      equaliser(l, r);
+      gate(l, r);
+      compressor(l, r);
+      break;
+  }
+
+  outputStage(l, r);
+
+  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
+  l = bypassMix(l, dryLeft, m);
+  r = bypassMix(r, dryRight, m);
+  meters.gatherLevel(kMeterOutLeft, l);
+  meters.gatherLevel(kMeterOutRight, r);
+
+  *left = l;
+  *right = r;
+  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
+}
+
+void Plugin::inputStage(float& l, float& r) {
+  const float g = smooth(kSmoothInputGain, gainLaw(v(kInput)));
+  l *= g;
+  r *= g;
+  meters.gatherLevel(kMeterInLeft, l);
+  meters.gatherLevel(kMeterInRight, r);
+
+  const float half = getSampleRate() * 0.5f;
+  const float hpCut = v(kHPFCut);
+  const float lpCut = v(kLPFCut);
+  const float fHighPass = smooth(kSmoothHighPassCut, (hpCut * hpCut * 1490.0f + 10.0f) / half);
+  const float fLowPass = smooth(kSmoothLowPassCut, (lpCut * lpCut * 13500.0f + 1500.0f) / half);
+  if (v(kHPFOn) > 0.0f) {
+    const float w = highPassWarp(fHighPass);
+    for (HighPassFilter& section : highPass) {
+      section.warp = w;
+      section.damping = kButterworthDamping;
+    }
+    l = highPass[0].process(l);
+    r = highPass[1].process(r);
+  }
+  if (v(kLPFOn) > 0.0f) {
+    const float w = lowPassWarp(fLowPass);
+    for (LowPassFilter& section : lowPass) {
+      section.warp = w;
+      section.damping = kButterworthDamping;
+    }
+    l = lowPass[0].process(l);
+    r = lowPass[1].process(r);
+  }
+}
+
+void Plugin::equaliser(float& l, float& r) {
+  if (!(v(kEQOn) > 0.0f)) return;
+  const float half = getSampleRate() * 0.5f;
+  // A band whose smoothed gain is exactly flat is skipped (NaN is not flat).
+  const auto isFlat = [](float gain) { return gain == 0.5f; };
+
+  const float lf = v(kLFFreq);
+  float f = smooth(kSmoothLFFreq, (lf * lf * 570.0f + 30.0f) / half);
+  float g = smooth(kSmoothLFGain, v(kLFGain));
+  if (!isFlat(g)) {
+    if (v(kLFPkOn) > 0.0f) {
+      l = lowBell[0].process(l, f, v(kLFQ), g);
+      r = lowBell[1].process(r, f, v(kLFQ), g);
+    } else {
+      l = lowShelf[0].process(l, f, v(kLFQ), g);
+      r = lowShelf[1].process(r, f, v(kLFQ), g);
+    }
+  }
+
+  const float lmf = v(kLMFFreq);
+  f = smooth(kSmoothLMFFreq, (lmf * lmf * 1850.0f + 150.0f) / half);
+  g = smooth(kSmoothLMFGain, v(kLMFGain));
+  if (!isFlat(g)) {
+    l = lowMidBell[0].process(l, f, v(kLMFQ), g);
+    r = lowMidBell[1].process(r, f, v(kLMFQ), g);
+  }
+
+  const float hmf = v(kHMFFreq);
+  f = smooth(kSmoothHMFFreq, (hmf * hmf * 7600.0f + 400.0f) / half);
+  g = smooth(kSmoothHMFGain, v(kHMFGain));
+  if (!isFlat(g)) {
+    l = highMidBell[0].process(l, f, v(kHMFQ), g);
+    r = highMidBell[1].process(r, f, v(kHMFQ), g);
+  }
+
+  const float hf = v(kHFFreq);
+  f = smooth(kSmoothHFFreq, (hf * hf * 18500.0f + 1500.0f) / half);
+  g = smooth(kSmoothHFGain, v(kHFGain));
+  if (!isFlat(g)) {
+    if (v(kHFPkOn) > 0.0f) {
+      l = highBell[0].process(l, f, v(kHFQ), g);
+      r = highBell[1].process(r, f, v(kHFQ), g);
+    } else {
+      l = highShelf[0].process(l, f, v(kHFQ), g);
+      r = highShelf[1].process(r, f, v(kHFQ), g);
+    }
+  }
+}
+
+void Plugin::gate(float& l, float& r) {
+  if (!(v(kGateOn) > 0.0f)) return;
+  float db = (1.0f - v(kGTThresh)) * (v(kGTLoThr) > 0.0f ? -80.0f : -40.0f);
+  if (db > -0.001f) db = 0.0f;
+  const float threshold = smooth(kSmoothGateThreshold, std::exp(db * kDbToLinear));
+  gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
+}
+
+void Plugin::compressor(float& l, float& r) {
+  if (!(v(kCompOn) > 0.0f)) return;
+  float compressedLeft = l;
+  float compressedRight = r;
+  const float threshold = smooth(kSmoothCompThreshold, thresholdDb(v(kCPThresh)));
+  const float slope =
+      smooth(kSmoothCompSlope, (1.0f - std::pow(v(kCPRatio), 0.33333334f)) * 0.9f + 0.1f);
+  // One detector for both channels, fed before compression.
+  const float gain =
+      compressorEnvelope.process(compressedLeft, compressedRight, threshold, slope, louder(l, r));
+  const float makeup = smooth(kSmoothMakeup, v(kCPMakeup) * 9.0f + 1.0f);
+  const float mix = smooth(kSmoothCompMix, v(kCPMix));
+  l = mix * compressedLeft * makeup + (1.0f - mix) * l;
+  r = mix * compressedRight * makeup + (1.0f - mix) * r;
+  meters.gatherGain(kMeterComp, gain);
+}
+
+void Plugin::outputStage(float& l, float& r) {
+  const float g = smooth(kSmoothOutputGain, gainLaw(v(kOutput)));
+  l *= g;
+  r *= g;
+  const bool limiterBypass = !(v(kLimitOn) > 0.0f) || v(kBypass) > 0.0f;
+  const float threshold =
+      smooth(kSmoothLimiterThreshold, std::exp(thresholdDb(v(kLMThresh)) * kDbToLinear));
+  const float clip = v(kLMClip);
+  const float ceilingDb = clip < 0.5f ? (0.5f - clip) * -80.0f : (clip - 0.5f) * 6.0f;
+  const float ceiling = smooth(kSmoothLimiterCeiling, std::exp(ceilingDb * kDbToLinear));
+  // The delay line runs always, so the latency never changes.
+  const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
+  if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);
+}
+
+}  // namespace hv::channel

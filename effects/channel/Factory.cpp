@@ -1,0 +1,6 @@
+#include "core/Entry.h"
+#include "effects/channel/Plugin.h"
+
+AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
+  return hv::createInstance<hv::channel::Plugin>(audioMaster);
+}

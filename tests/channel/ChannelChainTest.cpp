@@ -1,0 +1,183 @@
+// The Channel strip's audio path.
+#include <limits>
+
+#include "tests/channel/ChannelRig.h"
+
+namespace hv::test {
+namespace {
+
+using namespace channel;
+
+TEST(ChannelChain, AllSectionsOffIsAPureDelayOfTheLimiterWindow) {
+  ChannelRig rig;
+  const auto in = noise(2000);
+  const auto out = rig.run(in);
+  for (size_t i = 0; i < in.size(); ++i) {
+    const float expected = i < 66 ? 0.0f : in[i - 66];
+    ASSERT_EQ(out.first[i], expected) << i;
+    ASSERT_EQ(out.second[i], expected) << i;
+  }
+}
+
+TEST(ChannelChain, BypassCrossfadesToTheUndelayedInput) {
+  ChannelRig rig;
+  rig.set(kOutput, 0.0f);  // processed = 0.1 x, so the mix shows the fade position
+  const std::vector<float> dc(44100, 1.0f);
+  rig.run(std::vector<float>(1000, 1.0f));
+  rig.set(kBypass, 0.5f);  // anything but 0 bypasses
+  auto out = rig.run(std::vector<float>(1764, 1.0f)).first;
+  const float m = (out.back() - 0.1f) / 0.9f;
+  EXPECT_NEAR(m, 1.0f - std::exp(-2.0f * static_cast<float>(M_PI)), 1e-3f);
+
+  // A refresh does not cut the fade short.
+  rig.plugin.refreshParameters();
+  const float next = rig.run({1.0f}).first[0];
+  EXPECT_LT(next, 1.0f);
+  EXPECT_GT(next, out.back());
+
+  const auto in = noise(44100);
+  out = rig.run(in).first;
+  EXPECT_NEAR(out.back(), in.back(), 1e-6f);  // dry: no latency
+}
+
+TEST(ChannelChain, OrderSwitchPositions) {
+  const auto in = noise(8000, 0.8f);
+  const auto render = [&](float order) {
+    ChannelRig rig;
+    rig.set(kGateOn, 1.0f);
+    rig.set(kGTThresh, 0.8f);
+    rig.set(kCompOn, 1.0f);
+    rig.set(kCPThresh, 0.3f);
+    rig.set(kCPRatio, 0.8f);
+    rig.set(kEQOn, 1.0f);
+    rig.set(kLFGain, 1.0f);
+    rig.set(kHFGain, 0.9f);
+    rig.set(kGCEOrder, order);
+    return rig.run(in).first;
+  };
+  const auto gateCompEq = render(0.0f);
+  const auto gateEqComp = render(0.5f);
+  const auto eqGateComp = render(1.0f);
+  EXPECT_EQ(render(0.33f), gateEqComp);
+  EXPECT_EQ(render(0.66f), eqGateComp);
+  EXPECT_NE(gateCompEq, gateEqComp);
+  EXPECT_NE(gateEqComp, eqGateComp);
+}
+
+TEST(ChannelChain, FlatEqualiserRunsNoBand) {
+  const auto in = noise(4000);
+  ChannelRig off;
+  ChannelRig flat;
+  flat.set(kEQOn, 1.0f);
+  flat.set(kLFQ, 1.0f);
+  flat.set(kHFFreq, 1.0f);
+  flat.set(kHFPkOn, 0.0f);
+  EXPECT_EQ(flat.run(in), off.run(in));
+}
+
+TEST(ChannelChain, LowBandIsABellOrAShelf) {
+  const std::vector<float> dc(20000, 0.1f);
+  const auto lowBandAtDc = [&](float peaking) {
+    ChannelRig rig;
+    rig.set(kEQOn, 1.0f);
+    rig.set(kLFGain, 1.0f);  // +12 dB
+    rig.set(kLFPkOn, peaking);
+    rig.plugin.refreshParameters();
+    return rig.run(dc).first.back();
+  };
+  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);  // a bell leaves DC alone
+  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);  // a low shelf lifts it fourfold
+}
+
+TEST(ChannelChain, CompressorMixZeroStillMetersItsGain) {
+  const auto in = sine(8000, 200.0f, 0.9f);
+  ChannelRig dry;
+  ChannelRig rig;
+  rig.set(kCompOn, 1.0f);
+  rig.set(kCPThresh, 0.0f);  // -40 dB
+  rig.set(kCPRatio, 1.0f);   // 10:1
+  rig.set(kCPMakeup, 1.0f);
+  rig.set(kCPMix, 0.0f);
+  rig.plugin.refreshParameters();
+  EXPECT_EQ(rig.run(in), dry.run(in));
+  const float gain = rig.plugin.getMeterLevel(kMeterComp);
+  EXPECT_LT(gain, 0.1f);
+  EXPECT_GT(gain, 0.0f);
+}
+
+TEST(ChannelChain, LimiterCatchesPeaksUnlessBypassed) {
+  const auto in = sine(8000, 100.0f, 0.9f);
+  ChannelRig rig;
+  rig.set(kLimitOn, 1.0f);
+  rig.set(kLMThresh, 0.5f);  // -20 dB
+  rig.set(kLMClip, 0.25f);   // ceiling -20 dB
+  rig.plugin.refreshParameters();
+  EXPECT_LE(peak(rig.run(in).first, 66), 0.1f + 1e-6f);
+  EXPECT_LT(rig.plugin.getMeterLevel(kMeterLimiter), 0.2f);
+
+  // Bypassed, the limiter neither limits nor meters.
+  rig.set(kBypass, 1.0f);
+  rig.run(in);
+  rig.set(kBypass, 0.0f);
+  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterLimiter), 1.0f);
+}
+
+TEST(ChannelChain, GateRangeSwitch) {
+  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
+  const auto gated = [&](float lowRange) {
+    ChannelRig rig;
+    rig.set(kGateOn, 1.0f);
+    rig.set(kGTThresh, 0.0f);
+    rig.set(kGTLoThr, lowRange);
+    return peak(rig.run(quiet).first, 10000);
+  };
+  EXPECT_EQ(gated(0.0f), 0.0f);             // closed below -40 dB
+  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);  // open above -80 dB
+}
+
+TEST(ChannelChain, MetersReadAfterInputGainAndBeforeTheClip) {
+  ChannelRig rig;
+  rig.set(kInput, 1.0f);   // +20 dB
+  rig.set(kOutput, 1.0f);  // +20 dB
+  rig.plugin.refreshParameters();
+  const auto out = rig.run(std::vector<float>(1000, 0.05f));
+  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
+  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutRight), 5.0f, 1e-5f);
+  EXPECT_EQ(out.first.back(), 1.41254f);
+  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterComp), 1.0f);  // rest: compressor off
+}
+
+TEST(ChannelChain, RateChangeMakesSmoothersJump) {
+  ChannelRig rig;
+  rig.run(std::vector<float>(100, 0.1f));
+  rig.set(kInput, 1.0f);
+  rig.run({0.1f});
+  EXPECT_LT(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f);  // glides
+  rig.set(kInput, 0.0f);
+  rig.plugin.setSampleRate(48000.0f);
+  rig.run({0.1f});
+  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.01f, 1e-8f);  // at once
+}
+
+TEST(ChannelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
+  const struct {
+    float rate;
+  } cases[] = {{22050.0f}, {32000.0f}, {192000.0f}};
+  for (const auto& c : cases) {
+    ChannelRig rig(c.rate);
+    for (int index : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLimitOn}) rig.set(index, 1.0f);
+    rig.set(kHFGain, 1.0f);
+    rig.set(kHFPkOn, 0.0f);
+    rig.set(kHFFreq, 1.0f);  // 20 kHz
+    auto in = noise(40000);
+    in[100] = std::numeric_limits<float>::quiet_NaN();
+    in[200] = std::numeric_limits<float>::infinity();
+    const auto out = rig.run(in);
+    const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
+    EXPECT_TRUE(allFinite(tail)) << c.rate;
+    EXPECT_GT(peak(tail), 0.01f) << c.rate;
+  }
+}
+
+}  // namespace
+}  // namespace hv::test
