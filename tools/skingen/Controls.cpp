@@ -51,10 +51,11 @@ void drawKnobFrame(cairo_t* cr, double value, const Colour& accent, bool bipolar
   cairo_set_line_width(cr, 1.0);
   for (int i = 0; i <= 10; ++i) {
     const double angle = knobAngleDegrees(i / 10.0);
-    const double inner = (i == 0 || i == 5 || i == 10) ? 28.6 : 29.4;
+    const double inner = (i == 0 || i == 5 || i == 10) ? 27.8 : 28.6;
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
     polar(c, c, inner, angle, x0, y0);
-    polar(c, c, 31.6, angle, x1, y1);
+    // The outermost row stays clear, so that scaling the strip blends no frame into the next.
+    polar(c, c, 30.6, angle, x1, y1);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
   }
