@@ -94,6 +94,10 @@ TEST(GeneratedSkins, KnobFramesFollowTheValueOverTheSweep) {
       if (frame > 0) {
         EXPECT_TRUE(framesDiffer(strip, 64, frame - 1, frame)) << name << " frame " << frame;
       }
+      // Clear edge rows: scaling the strip must not blend one frame into the next.
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(strip.at(x, frame * 64).a + strip.at(x, frame * 64 + 63).a, 0) << name << " frame " << frame;
+      }
     }
   }
 }
