@@ -7,6 +7,10 @@
 # Layout.h and SkinDesign.h) is linked into the generator, which then draws
 # that effect's background.
 #
+# hv_add_skin_source(<effect> <library>)
+#   The same for a layout kept elsewhere (a test deliverable, say): <library>
+#   has hv::<effect>::editorLayout() and hv::<effect>::skinDesign().
+#
 # hv_add_skins(<target> EFFECT <effect> SKINS <names...>)
 #   Draws the named skins for <effect> and embeds them in <target>, which must
 #   be the module that is linked last (the deliverable or a test executable):
@@ -17,6 +21,11 @@ if(WIN32)
   enable_language(RC)
 endif()
 
+function(hv_add_skin_source effect library)
+  set_property(GLOBAL APPEND PROPERTY HV_SKIN_SOURCES ${effect})
+  set_property(GLOBAL PROPERTY HV_SKIN_SOURCE_${effect} ${library})
+endfunction()
+
 # Writes the generator's list of effects once every folder has been read.
 function(hv_write_skin_registry)
   get_property(file GLOBAL PROPERTY HV_SKIN_REGISTRY_FILE)
@@ -26,10 +35,15 @@ function(hv_write_skin_registry)
   set(entries "")
   foreach(folder ${folders})
     get_filename_component(effect ${folder} NAME)
-    if(NOT TARGET hv_${effect}_layout)
-      continue()
+    if(TARGET hv_${effect}_layout)
+      hv_add_skin_source(${effect} hv_${effect}_layout)
     endif()
-    target_link_libraries(hv-skingen PRIVATE hv_${effect}_layout)
+  endforeach()
+  get_property(effects GLOBAL PROPERTY HV_SKIN_SOURCES)
+  list(REMOVE_DUPLICATES effects)
+  foreach(effect ${effects})
+    get_property(library GLOBAL PROPERTY HV_SKIN_SOURCE_${effect})
+    target_link_libraries(hv-skingen PRIVATE ${library})
     string(APPEND declarations
       "namespace hv::${effect} {\nconst EditorLayout& editorLayout();\nconst SkinDesign& skinDesign();\n}\n")
     string(APPEND entries
