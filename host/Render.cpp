@@ -79,6 +79,60 @@ bool validOptions(const Instance& instance, const RenderOptions& options, std::s
   return true;
 }
 
+// Only the process calls are timed: the input is converted beforehand and
+// the outputs go to one block of scratch, so the host adds next to nothing.
+template <typename Sample>
+std::optional<double> timeProcessing(Instance& instance, double seconds, int sampleRate,
+                                     const RenderOptions& options) {
+  const auto inputs = static_cast<size_t>(std::max(instance.numInputs(), 0));
+  const auto outputs = static_cast<size_t>(std::max(instance.numOutputs(), 0));
+  const auto block = static_cast<size_t>(options.blockSize);
+  const auto frames = static_cast<size_t>(seconds * sampleRate);
+  if (frames == 0) return std::nullopt;
+  SignalSpec noise;
+  noise.kind = SignalKind::Noise;
+  const AudioData source = generateSignal(noise, sampleRate, frames, std::max<int>(static_cast<int>(inputs), 1));
+  std::vector<std::vector<Sample>> input(inputs);
+  for (size_t i = 0; i < inputs; ++i) input[i].assign(source.channels[i].begin(), source.channels[i].end());
+  std::vector<std::vector<Sample>> scratch(options.inPlace ? std::max(inputs, outputs) : outputs,
+                                           std::vector<Sample>(block));
+  std::vector<Sample*> inputPointers(std::max<size_t>(inputs, 1), nullptr);
+  std::vector<Sample*> outputPointers(std::max<size_t>(outputs, 1), nullptr);
+  for (size_t o = 0; o < outputs; ++o) outputPointers[o] = scratch[o].data();
+  // In place, inputs and outputs are the same buffers, as many as either needs.
+  std::vector<Sample*> sharedPointers(std::max<size_t>(scratch.size(), 1), nullptr);
+  for (size_t b = 0; b < scratch.size(); ++b) sharedPointers[b] = scratch[b].data();
+
+  auto pass = [&](size_t count) -> bool {
+    for (size_t start = 0; start < count; start += block) {
+      const size_t length = std::min(block, count - start);
+      for (size_t i = 0; i < inputs; ++i) {
+        if (options.inPlace) {
+          std::copy(input[i].begin() + static_cast<std::ptrdiff_t>(start),
+                    input[i].begin() + static_cast<std::ptrdiff_t>(start + length), scratch[i].begin());
+        } else {
+          inputPointers[i] = input[i].data() + start;
+        }
+      }
+      Sample** in = options.inPlace ? sharedPointers.data() : inputPointers.data();
+      Sample** out = options.inPlace ? sharedPointers.data() : outputPointers.data();
+      if (!instance.process(in, out, static_cast<VstInt32>(length))) return false;
+      instance.context().advanceTransport(static_cast<VstInt32>(length));
+    }
+    return true;
+  };
+
+  using Clock = std::chrono::steady_clock;
+  instance.context().setRecording(false);
+  const bool warm = pass(std::min(frames, static_cast<size_t>(sampleRate) / 2));
+  const auto begin = Clock::now();
+  const bool done = warm && pass(frames);
+  const auto elapsed = Clock::now() - begin;
+  instance.context().setRecording(true);
+  if (!done) return std::nullopt;
+  return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(frames);
+}
+
 }  // namespace
 
 bool render(Instance& instance, const AudioData& main, const AudioData* auxiliary,
@@ -97,22 +151,8 @@ std::optional<double> benchmark(Instance& instance, double seconds, int sampleRa
   if (!validOptions(instance, options, error) || !(seconds > 0.0) || sampleRate <= 0) {
     return std::nullopt;
   }
-  SignalSpec noise;
-  noise.kind = SignalKind::Noise;
-  const auto frames = static_cast<size_t>(seconds * sampleRate);
-  const AudioData input = generateSignal(noise, sampleRate, frames, 4);
-  const AudioData warmUp = generateSignal(noise, sampleRate, frames / 4, 4);
-  AudioData output;
-  instance.context().setRecording(false);
-  using Clock = std::chrono::steady_clock;
-  render(instance, warmUp, &warmUp, options, output, error);
-  const auto start = Clock::now();
-  const bool done = render(instance, input, &input, options, output, error);
-  const auto elapsed = Clock::now() - start;
-  instance.context().setRecording(true);
-  if (!done || frames == 0) return std::nullopt;
-  return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) /
-         static_cast<double>(frames);
+  return options.doublePrecision ? timeProcessing<double>(instance, seconds, sampleRate, options)
+                                 : timeProcessing<float>(instance, seconds, sampleRate, options);
 }
 
 }  // namespace hv::host

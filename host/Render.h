@@ -23,7 +23,8 @@ struct RenderOptions {
 bool render(Instance& instance, const AudioData& main, const AudioData* auxiliary,
             const RenderOptions& options, AudioData& output, std::string& error);
 
-// Nanoseconds per frame of processing `seconds` of noise after a warm-up;
+// Nanoseconds per frame of processing `seconds` of noise after a warm-up,
+// timing the process calls alone;
 // recording of callbacks is off meanwhile. Nullopt when the effect cannot
 // process that way.
 std::optional<double> benchmark(Instance& instance, double seconds, int sampleRate,
