@@ -2,6 +2,10 @@
 // turns into, and whole commands run against the fixture effect.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <cairo.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -247,6 +251,55 @@ TEST_F(CommandTest, EditorPicturesNeedAnEditor) {
   EXPECT_EQ(run({HV_FIXTURE_EFFECT, "--quiet", "--editor-png", temp("hv-host-none.png")}), 1);
   EXPECT_NE(err.str().find("no editor"), std::string::npos);
 }
+
+#if !defined(_WIN32)
+TEST_F(CommandTest, EditorPictureRunsTheScriptOffscreenAndPrintsAutomationAndDialogs) {
+  const std::string png = temp("hv-host-editor.png");
+  const std::string record = temp("hv-host-editor-record.txt");
+  std::filesystem::remove(png);
+  ASSERT_EQ(run({HV_FIXTURE_EDITOR, "--quiet", "--record", record, "--editor-png", png, "--scale",
+                 "1.5", "--click", "20,30", "--shift", "--drag", "50,60,0,-16", "--wheel", "5,5,-2",
+                 "--key", "up", "--alt"}),
+            0)
+      << err.str();
+  const int L = kHvLeftButton, S = kHvShift;
+  std::ostringstream expected;
+  expected << "Editor:     160 x 100, picture " << png << "\n"
+           << "beginEdit 0\nautomate 0 0.125000\nautomate 4 " << (L | S) << ".000000\nendEdit 0\n"
+           << "beginEdit 0\nautomate 0 0.312500\nautomate 4 " << L << ".000000\n";
+  for (int step = 1; step <= 8; ++step) expected << "automate 3 " << 60 - 2 * step << ".000000\n";
+  expected << "endEdit 0\nautomate 1 -2.000000\n"
+           << "automate 2 " << VKEY_UP * 10 + MODIFIER_ALTERNATE << ".000000\n"
+           << "Dialog:     warning box \"Fixture\": \"Reload to apply the scale.\": OK\n";
+  EXPECT_EQ(out.str(), expected.str());
+
+  // The scale command went in before the editor opened: 1.5 is the menu's entry 6.
+  std::ifstream recorded(record);
+  const std::string lines((std::istreambuf_iterator<char>(recorded)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lines.find("automate index 5 value 0 opt 6\n"), std::string::npos) << lines;
+
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(picture), 160);
+  EXPECT_EQ(cairo_image_surface_get_height(picture), 100);
+  const auto pixel = [picture](int x, int y) {
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    return *reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(picture) + x * 4);
+  };
+  EXPECT_EQ(pixel(0, 0), 0xff336699u);
+  EXPECT_EQ(pixel(55, 65), 0xffff0000u);  // where the last press was
+  cairo_surface_destroy(picture);
+  std::filesystem::remove(png);
+  std::filesystem::remove(record);
+}
+
+TEST_F(CommandTest, EditorPicturesOnLinuxAreTheSuitesOwn) {
+  // A third-party editor wants a real X11 parent window.
+  if (!std::filesystem::exists(HV_THIRD_PARTY_PLUGIN)) GTEST_SKIP();
+  EXPECT_EQ(run({HV_THIRD_PARTY_PLUGIN, "--quiet", "--editor-png", temp("hv-host-other.png")}), 1);
+  EXPECT_NE(err.str().find("only the suite's own editors"), std::string::npos) << err.str();
+}
+#endif
 
 }  // namespace
 }  // namespace hv::host::app

@@ -3,9 +3,15 @@
 // left and gain * (input 2 + input 4) on the right, read before written so
 // that in-place buffers work. Asks for the transport once per block and
 // reports the position it saw as its "Position" parameter.
+//
+// Built a second time with HV_FIXTURE_EDITOR as one of the suite's effects
+// with an offscreen editor: its access table reports the scripted input as
+// automation, renders one colour with a mark where the last press was, and
+// the scale command asks the host to show a warning.
 #include <cstring>
 
 #include "vst/AEffect.h"
+#include "vst/HvExtensions.h"
 
 namespace {
 
@@ -14,6 +20,11 @@ struct Fixture {
   audioMasterCallback host = nullptr;
   float gain = 1.0f;
   double lastPosition = -1.0;
+  float scaleCommand = 0.0f;
+  bool editorOpen = false;
+  int pressX = -100, pressY = -100;
+  ERect rect{0, 0, 100, 160};
+  HvEditorAccess access{};
 };
 
 Fixture* fixtureOf(AEffect* effect) { return static_cast<Fixture*>(effect->object); }
@@ -46,8 +57,79 @@ void processDouble(AEffect* effect, double** inputs, double** outputs, VstInt32 
   processBlock(effect, inputs, outputs, frames);
 }
 
+#if defined(HV_FIXTURE_EDITOR)
+constexpr const char* kVendor = "Halvern Software";
+#else
+constexpr const char* kVendor = "Test Vendor";
+#endif
+
 void setParameter(AEffect* effect, VstInt32 index, float value) {
-  if (index == 0) fixtureOf(effect)->gain = value;
+  Fixture* fixture = fixtureOf(effect);
+  if (index == 0) fixture->gain = value;
+  if (index == 1001) {
+    fixture->scaleCommand = value;
+    fixture->host(effect, audioMasterAutomate, 5, 0, nullptr, value);
+    HvDialogRequest request{};
+    request.structSize = sizeof request;
+    request.kind = kHvDialogMessage;
+    request.title = "Fixture";
+    request.message = "Reload to apply the scale.";
+    request.icon = kHvIconWarning;
+    fixture->host(effect, audioMasterVendorSpecific, kHvDialogMagic, 0, &request, 0.0f);
+  }
+}
+
+Fixture* fixtureOfAccess(void* context) { return static_cast<Fixture*>(context); }
+
+void automate(Fixture* fixture, VstInt32 index, float value) {
+  fixture->host(&fixture->effect, audioMasterAutomate, index, 0, nullptr, value);
+}
+
+void accessSize(void*, int32_t* width, int32_t* height) {
+  *width = 160;
+  *height = 100;
+}
+
+int32_t accessRender(void* context, uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
+  const Fixture* fixture = fixtureOfAccess(context);
+  for (int32_t y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<unsigned char*>(pixels) + y * stride);
+    for (int32_t x = 0; x < width; ++x) {
+      const bool mark = x >= fixture->pressX && x < fixture->pressX + 10 && y >= fixture->pressY &&
+                        y < fixture->pressY + 10;
+      row[x] = mark ? 0xffff0000u : 0xff336699u;
+    }
+  }
+  return 1;
+}
+
+void accessDown(void* context, int32_t x, int32_t y, int32_t buttons) {
+  Fixture* fixture = fixtureOfAccess(context);
+  fixture->pressX = x;
+  fixture->pressY = y;
+  fixture->host(&fixture->effect, audioMasterBeginEdit, 0, 0, nullptr, 0.0f);
+  automate(fixture, 0, static_cast<float>(x) / 160.0f);
+  automate(fixture, 4, static_cast<float>(buttons));
+}
+
+void accessUp(void* context, int32_t, int32_t, int32_t) {
+  Fixture* fixture = fixtureOfAccess(context);
+  fixture->host(&fixture->effect, audioMasterEndEdit, 0, 0, nullptr, 0.0f);
+}
+
+void accessMove(void* context, int32_t, int32_t y, int32_t buttons) {
+  if ((buttons & kHvLeftButton) != 0) automate(fixtureOfAccess(context), 3, static_cast<float>(y));
+}
+
+void accessLeave(void*) {}
+
+void accessWheel(void* context, int32_t, int32_t, int32_t delta, int32_t) {
+  automate(fixtureOfAccess(context), 1, static_cast<float>(delta) / 120.0f);
+}
+
+int32_t accessKey(void* context, int32_t character, int32_t virtualKey, int32_t modifiers) {
+  automate(fixtureOfAccess(context), 2, static_cast<float>(character * 1000 + virtualKey * 10 + modifiers));
+  return 1;
 }
 
 float getParameter(AEffect* effect, VstInt32 index) {
@@ -76,7 +158,7 @@ VstIntPtr dispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr
       copyText(ptr, "Fixture");
       return 1;
     case effGetVendorString:
-      copyText(ptr, "Test Vendor");
+      copyText(ptr, kVendor);
       return 1;
     case effGetProductString:
       copyText(ptr, "Fixture Product");
@@ -92,6 +174,20 @@ VstIntPtr dispatcher(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr
       pin->flags = kVstPinIsActive | kVstPinIsStereo;
       return 1;
     }
+    case effEditGetRect:
+      *static_cast<ERect**>(ptr) = &fixture->rect;
+      return 1;
+    case effEditOpen:
+      fixture->editorOpen = ptr != nullptr;
+      return fixture->editorOpen ? 1 : 0;
+    case effEditClose:
+      fixture->editorOpen = false;
+      return 1;
+    case effVendorSpecific:
+      if (index == kHvEditorAccessMagic && fixture->editorOpen) {
+        return reinterpret_cast<VstIntPtr>(&fixture->access);
+      }
+      return 0;
     case effCanDo:
       return 0;
     case effGetVstVersion:
@@ -119,6 +215,20 @@ extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(audioMa
   e.numInputs = 4;
   e.numOutputs = 2;
   e.flags = effFlagsCanReplacing | effFlagsCanDoubleReplacing;
+#if defined(HV_FIXTURE_EDITOR)
+  e.flags |= effFlagsHasEditor;
+#endif
+  HvEditorAccess& access = fixture->access;
+  access.structSize = sizeof access;
+  access.context = fixture;
+  access.getSize = accessSize;
+  access.render = accessRender;
+  access.mouseDown = accessDown;
+  access.mouseUp = accessUp;
+  access.mouseMove = accessMove;
+  access.mouseLeave = accessLeave;
+  access.wheel = accessWheel;
+  access.key = accessKey;
   e.initialDelay = 3;
   e.object = fixture;
   e.uniqueID = fourCharId('H', 'v', 'F', 'x');
