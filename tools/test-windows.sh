@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Windows build under wine must sound like the Linux build: each render
+# of tests/windows/renders.txt is made by hv-host on Linux (.so) and by
+# hv-host.exe under wine (.dll) and the two outputs are compared. The
+# tolerance allows last-bit differences between the two math libraries.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+tolerance=${HV_WINE_TOLERANCE:-1e-5}
+linux_host=build/linux/host/hv-host
+windows_host=build/windows/host/hv-host.exe
+out=build/wine-renders
+rm -rf "$out"
+mkdir -p "$out"
+
+export WINEDEBUG=-all
+export WINEPREFIX="$root/build/wine-prefix"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Preparing the wine prefix..."
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+# Each platform starts from the default settings.
+export XDG_DATA_HOME="$root/$out/linux-data"
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvern Software" \
+       "$WINEPREFIX"/drive_c/users/*/"Local Settings/Application Data/Halvern Software" 2>/dev/null || true
+
+failures=0
+count=0
+while read -r target name options; do
+  case "$target" in ''|'#'*) continue ;; esac
+  so="build/linux/plugins/$target.so"
+  dll="build/windows/plugins/$target.dll"
+  if [ ! -f "$so" ] || [ ! -f "$dll" ]; then
+    echo "MISSING $target: $so or $dll"
+    failures=$((failures + 1))
+    continue
+  fi
+  count=$((count + 1))
+  # shellcheck disable=SC2086
+  "$linux_host" --quiet "$so" $options --output "$out/$target-$name-linux.wav" >/dev/null
+  # shellcheck disable=SC2086
+  wine "$windows_host" --quiet "$(winepath -w "$dll")" $options \
+    --output "$(winepath -w "$out/$target-$name-windows.wav")" >/dev/null
+  if result=$("$linux_host" compare "$out/$target-$name-linux.wav" "$out/$target-$name-windows.wav" \
+                --tolerance "$tolerance" | paste -sd " "); then
+    echo "ok   $target $name: $result"
+  else
+    echo "FAIL $target $name: $result"
+    failures=$((failures + 1))
+  fi
+done < tests/windows/renders.txt
+
+echo "$count Windows renders compared, $failures failed"
+[ "$failures" -eq 0 ]
