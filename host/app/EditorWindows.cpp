@@ -6,6 +6,10 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "Editor.h"
@@ -193,6 +197,109 @@ class WindowInput : public InputSink {
   HWND target;
 };
 
+std::string narrow(const std::wstring& text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
+  if (length > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), length, nullptr, nullptr);
+  return result;
+}
+
+std::wstring windowText(HWND window) {
+  wchar_t buffer[1024] = {};
+  GetWindowTextW(window, buffer, 1023);
+  return buffer;
+}
+
+// The plug-ins' message boxes and file dialogs are modal on this thread and
+// would stop the script. A watcher on its own thread answers them as the
+// Linux host does: message boxes OK, file dialogs with the given path or
+// cancel, and remembers their texts for printing.
+class DialogWatcher {
+ public:
+  DialogWatcher(const Options& options)
+      : uiThread(GetCurrentThreadId()),
+        savePath(widen(options.answerSave)),
+        openPath(widen(options.answerOpen)),
+        worker([this] { watch(); }) {}
+  ~DialogWatcher() {
+    stopping = true;
+    worker.join();
+  }
+  DialogWatcher(const DialogWatcher&) = delete;
+  DialogWatcher& operator=(const DialogWatcher&) = delete;
+
+  std::vector<std::string> answered() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return seen;
+  }
+
+ private:
+  // Windows numbers a message box's text 0xffff; wine numbers it 100.
+  static constexpr int kMessageTextIds[] = {0xffff, 100};
+  static constexpr int kFileNameBox = 0x47c;     // the explorer-style name box
+  static constexpr int kOldFileNameEdit = 0x480;
+
+  void watch() {
+    while (!stopping) {
+      EnumThreadWindows(uiThread, &DialogWatcher::visit, reinterpret_cast<LPARAM>(this));
+      Sleep(50);
+    }
+  }
+
+  static BOOL CALLBACK visit(HWND window, LPARAM self) {
+    reinterpret_cast<DialogWatcher*>(self)->answer(window);
+    return TRUE;
+  }
+
+  void answer(HWND dialog) {
+    wchar_t className[32] = {};
+    GetClassNameW(dialog, className, 31);
+    if (lstrcmpW(className, L"#32770") != 0 || !IsWindowVisible(dialog) ||
+        dialog == lastAnswered) {
+      return;
+    }
+    const std::wstring caption = windowText(dialog);
+    HWND nameBox = GetDlgItem(dialog, kFileNameBox);
+    if (nameBox == nullptr) nameBox = GetDlgItem(dialog, kOldFileNameEdit);
+    std::string line;
+    WPARAM button = IDOK;
+    if (nameBox != nullptr) {
+      const bool saving = caption.find(L"Save") != std::wstring::npos;
+      const std::wstring& path = saving ? savePath : openPath;
+      line = std::string(saving ? "save dialog \"" : "open dialog \"") + narrow(caption) + "\": ";
+      if (path.empty()) {
+        button = IDCANCEL;
+        line += "cancelled";
+      } else {
+        SetWindowTextW(nameBox, path.c_str());
+        line += "answered \"" + narrow(path) + "\"";
+      }
+    } else {
+      std::wstring text;
+      for (int id : kMessageTextIds) {
+        if (HWND label = GetDlgItem(dialog, id)) {
+          text = windowText(label);
+          break;
+        }
+      }
+      line = "message box \"" + narrow(caption) + "\": \"" + narrow(text) + "\": OK";
+    }
+    lastAnswered = dialog;
+    PostMessageW(dialog, WM_COMMAND, button, 0);
+    std::lock_guard<std::mutex> lock(mutex);
+    seen.push_back(line);
+  }
+
+  const DWORD uiThread;
+  const std::wstring savePath;
+  const std::wstring openPath;
+  std::atomic<bool> stopping{false};
+  HWND lastAnswered = nullptr;
+  std::mutex mutex;
+  std::vector<std::string> seen;
+  std::thread worker;
+};
+
 bool findPngEncoder(CLSID& clsid) {
   UINT count = 0, bytes = 0;
   if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
@@ -264,6 +371,10 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
     err << "hv-host: the effect has no editor\n";
     return 1;
   }
+  DialogWatcher dialogs(options);
+  auto printDialogs = [&dialogs, &out] {
+    for (const std::string& line : dialogs.answered()) out << "Dialog:     " << line << "\n";
+  };
   if (options.scale > 0.0 && !applyScale(instance, options.scale, err)) return 1;
   HostWindow host;
   if (host.window() == nullptr) {
@@ -372,6 +483,7 @@ int runEditor(Instance& instance, const Options& options, std::ostream& out, std
   instance.context().setListener(nullptr);
   pumpMessages();
   printAutomation(instance.context().records(), firstRecord, out);
+  printDialogs();
   return result;
 }
 

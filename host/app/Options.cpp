@@ -299,7 +299,8 @@ Editor:
   --leave                the mouse leaves the editor
   --menu-keys KEYS       Windows: keys for the next popup menu, e.g. down,down,return
 
-Dialogs (the suite's plug-ins ask the host on Linux; texts are printed):
+Dialogs (the suite's plug-ins ask the host on Linux; on Windows hv-host answers their
+dialog windows while the editor is open; texts are printed):
   --answer-save PATH     answer save dialogs with PATH (default: cancel)
   --answer-open PATH     answer open dialogs with PATH (default: cancel)
                          message boxes are answered OK
