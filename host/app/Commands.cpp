@@ -142,7 +142,13 @@ int runRender(Instance& instance, const Options& options, double rate, std::ostr
   render.inPlace = options.inPlace;
   AudioData output;
   std::string error;
-  if (!hv::host::render(instance, main, haveSidechain ? &sidechain : nullptr, render, output, error)) {
+  // Tempo-synchronised effects ask for the time twice a frame: keep those
+  // records only when they are wanted.
+  instance.context().setRecording(!options.recordFile.empty());
+  const bool rendered =
+      hv::host::render(instance, main, haveSidechain ? &sidechain : nullptr, render, output, error);
+  instance.context().setRecording(true);
+  if (!rendered) {
     err << "hv-host: " << error << "\n";
     return 1;
   }
