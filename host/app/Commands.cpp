@@ -128,6 +128,10 @@ int runRender(Instance& instance, const Options& options, double rate, std::ostr
               std::ostream& err) {
   AudioData main, sidechain;
   if (!loadInput(options.inputFile, options.inputSignal, rate, options, main, err)) return 1;
+  if (main.sampleRate != static_cast<int>(rate)) {
+    err << "hv-host: warning: the input is at " << main.sampleRate << " Hz and the effect runs at "
+        << static_cast<int>(rate) << " Hz; nothing is resampled\n";
+  }
   const bool haveSidechain = !options.sidechainFile.empty() || options.sidechainSignal.has_value();
   if (haveSidechain && !loadInput(options.sidechainFile, options.sidechainSignal, rate, options, sidechain, err)) {
     return 1;
