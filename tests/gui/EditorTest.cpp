@@ -18,8 +18,12 @@ struct HostCall {
 };
 std::vector<HostCall> hostCalls;
 
-VstIntPtr recordingHost(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr, void*, float) {
+// Records every request; answers the idle request with an editor idle, as
+// some hosts do.
+VstIntPtr recordingHost(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr, void*,
+                        float) {
   hostCalls.push_back({opcode, index});
+  if (opcode == audioMasterIdle) effect->dispatcher(effect, effEditIdle, 0, 0, nullptr, 0.0f);
   return opcode == audioMasterVersion ? 2400 : 0;
 }
 
@@ -167,6 +171,7 @@ TEST_F(EditorTest, IdleRedrawsOnceAndIgnoresANestedIdle) {
   hostCalls.clear();
   effect->dispatcher(effEditIdle, 0, 0, nullptr, 0.0f);
   EXPECT_EQ(opcodes({audioMasterIdle}).size(), 1u);
+  EXPECT_EQ(editor->idles, 2);  // the host's nested idle arrived and did nothing
   std::vector<uint32_t> pixels(160 * 100);
   HvEditorAccess* table = access();
   EXPECT_EQ(table->render(table->context, pixels.data(), 160, 100, 160 * 4), 1);
