@@ -206,6 +206,17 @@ TEST_F(KnobTest, DragFromAnOutOfRangeValueStartsAtTheNearestEnd) {
   EXPECT_NEAR(knob->getValue(), 0.95f, 1e-6f);
 }
 
+TEST_F(KnobTest, RelativeCircularModeFollowsAngleChangesWithoutAJump) {
+  f.recorder.knobMode = kRelativCircularMode;
+  knob->setValue(0.2f);
+  f.press(52, 22);  // the top would be 0.5 in absolute mode
+  EXPECT_FLOAT_EQ(knob->getValue(), 0.2f);
+  f.move(82, 52);  // a third of the sweep clockwise
+  EXPECT_NEAR(knob->getValue(), 0.2f + 1.0f / 3.0f, 1e-3f);
+  f.release(82, 52);
+  expectEditsPaired();
+}
+
 TEST_F(KnobTest, EditorLibraryKnobModeCircularMakesAltLinear) {
   f.recorder.knobMode = kCircularMode;
   f.press(52, 52, kLButton | kAlt);
