@@ -1,0 +1,20 @@
+// The whole toolkit in one include, for editors.
+#pragma once
+
+#include "AEffGUIEditor.h"
+#include "CBitmap.h"
+#include "CColor.h"
+#include "CControl.h"
+#include "CDrawContext.h"
+#include "CEvents.h"
+#include "CFontDesc.h"
+#include "CFrame.h"
+#include "CGeometry.h"
+#include "CKnob.h"
+#include "COptionMenu.h"
+#include "CParamDisplay.h"
+#include "CReferenceCounter.h"
+#include "CSwitches.h"
+#include "CVuMeter.h"
+#include "MenuOverlay.h"
+#include "VSTGUIEditorInterface.h"
