@@ -116,4 +116,6 @@ void formatLevel(float value, char* text) {
 
 void formatSwitch(bool on, char* text) { copyText(text, on ? "true" : "false", 8); }
 
+void formatSwitchValue(float value, char* text) { formatSwitch(value > 0.0f, text); }
+
 }  // namespace hv

@@ -34,5 +34,7 @@ void formatBipolarPercent(float value, char* text);
 void formatLevel(float value, char* text);
 // Host texts of switches: "true" or "false", at most 8 characters.
 void formatSwitch(bool on, char* text);
+// The same for a switch parameter's stored value: on when above 0.
+void formatSwitchValue(float value, char* text);
 
 }  // namespace hv

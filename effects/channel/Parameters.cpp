@@ -16,8 +16,6 @@ constexpr EffectInfo kInfo{
     .hasMeters = true,
 };
 
-void formatSwitchValue(float value, char* text) { formatSwitch(value > 0.0f, text); }
-
 // Host names equal the keys. GTThresh's text depends on GTLoThr: the plug-in
 // writes it itself.
 constexpr ParamSpec kParams[kNumParams] = {
