@@ -39,6 +39,11 @@ PluginBase::PluginBase(audioMasterCallback audioMaster, const EffectInfo& effect
   loadSettings(*this);
 }
 
+PluginBase::~PluginBase() {
+  delete editor;
+  editor = nullptr;
+}
+
 void PluginBase::setParameterTable(std::span<const ParamSpec> table) {
   const size_t count = std::min(table.size(), static_cast<size_t>(info.numParams));
   for (size_t i = 0; i < count; ++i) {

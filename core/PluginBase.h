@@ -46,6 +46,8 @@ constexpr float kClipLimit = 1.41254f;
 class PluginBase : public AudioEffectX {
  public:
   PluginBase(audioMasterCallback audioMaster, const EffectInfo& info);
+  // Deletes the editor while the plug-in it reads and registers with is whole.
+  ~PluginBase() override;
 
   const EffectInfo& effectInfo() const { return info; }
   int numParameters() const { return info.numParams; }
