@@ -2,6 +2,7 @@
 
 #include "core/TextFormat.h"
 #include "editor/Formatters.h"
+#include "effects/channel/Editor.h"
 
 namespace hv::channel {
 
@@ -10,6 +11,7 @@ Plugin::Plugin(audioMasterCallback audioMaster)
   setParameterTable({channelParameters(), kNumParams});
   // Every rate-dependent field is valid before the host's first setSampleRate.
   applySampleRate(getSampleRate());
+  setEditor(new Editor(this));
 }
 
 void Plugin::applySampleRate(float rate) {
