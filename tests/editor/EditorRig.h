@@ -1,0 +1,181 @@
+// Two ways to drive an editor in the tests:
+// - EntryRig loads a deliverable through its real entry with hv::host::Instance,
+//   opens the editor offscreen and drives it through HvEditorAccess, as our
+//   host does; the host context records what reaches the host.
+// - InProcessRig constructs an effect in this process behind the same host
+//   context, so that tests can also look at the editor's own views.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CGeometry.h"
+#include "host/HostContext.h"
+#include "host/Instance.h"
+#include "tests/support/PluginTest.h"
+
+namespace hv::test {
+
+inline int editorWindowToken = 0;
+
+// Input and pictures through the access table of an open editor.
+class AccessDriver {
+ public:
+  void attach(HvEditorAccess* table) { access = table; }
+  HvEditorAccess* table() const { return access; }
+
+  void press(int x, int y, int32_t buttons = kHvLeftButton) {
+    access->mouseDown(access->context, x, y, buttons);
+  }
+  void release(int x, int y, int32_t buttons = kHvLeftButton) {
+    access->mouseUp(access->context, x, y, buttons);
+  }
+  void move(int x, int y, int32_t buttons = 0) { access->mouseMove(access->context, x, y, buttons); }
+  void click(int x, int y, int32_t buttons = kHvLeftButton) {
+    move(x, y, 0);
+    press(x, y, buttons);
+    release(x, y, buttons & ~kHvDoubleClick);
+  }
+  // A double click as a window delivers it: a click, then a press with the
+  // double-click flag and its release.
+  void doubleClick(int x, int y) {
+    click(x, y);
+    press(x, y, kHvLeftButton | kHvDoubleClick);
+    release(x, y, kHvLeftButton);
+  }
+  void drag(int x, int y, int dx, int dy, int32_t modifiers = 0) {
+    move(x, y, modifiers);
+    press(x, y, kHvLeftButton | modifiers);
+    move(x + dx, y + dy, kHvLeftButton | modifiers);
+    release(x + dx, y + dy, kHvLeftButton | modifiers);
+  }
+  void wheel(int x, int y, int notches, int32_t modifiers = 0) {
+    move(x, y, modifiers);
+    access->wheel(access->context, x, y, notches * 120, modifiers);
+  }
+  int32_t key(int32_t virtualKey, int32_t character = 0, int32_t modifiers = 0) {
+    return access->key(access->context, character, virtualKey, modifiers);
+  }
+  int width() const {
+    int32_t w = 0, h = 0;
+    access->getSize(access->context, &w, &h);
+    return w;
+  }
+  int height() const {
+    int32_t w = 0, h = 0;
+    access->getSize(access->context, &w, &h);
+    return h;
+  }
+  // The whole frame as 0xRRGGBB pixels (the frames are opaque).
+  std::vector<uint32_t> picture() const {
+    const int w = width(), h = height();
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    EXPECT_EQ(access->render(access->context, pixels.data(), w, h, w * 4), 1);
+    for (uint32_t& p : pixels) p &= 0xffffffu;
+    return pixels;
+  }
+  uint32_t pixel(int x, int y) const { return picture()[static_cast<size_t>(y * width() + x)]; }
+  // The pixels of one rectangle, row by row.
+  std::vector<uint32_t> area(const CRect& r) const {
+    const std::vector<uint32_t> all = picture();
+    std::vector<uint32_t> part;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) part.push_back(all[static_cast<size_t>(y * width() + x)]);
+    return part;
+  }
+
+ private:
+  HvEditorAccess* access = nullptr;
+};
+
+class EntryRig : public AccessDriver {
+ public:
+  // `settings`: the text of "Settings.txt" the plug-in finds, if any.
+  explicit EntryRig(const std::string& path, const std::string& settings = "")
+      : plugin((prepare(settings), loadPlugin(path))) {}
+  ~EntryRig() {
+    if (plugin && plugin->isEditorOpen()) plugin->closeEditor();
+  }
+
+  void open() {
+    ASSERT_TRUE(plugin->openEditor(&editorWindowToken));
+    attach(plugin->editorAccess());
+    ASSERT_NE(table(), nullptr);
+    idle();
+    plugin->context().clearRecords();
+  }
+  void close() {
+    plugin->closeEditor();
+    attach(nullptr);
+  }
+  void idle(int times = 1) {
+    for (int i = 0; i < times; ++i) plugin->editorIdle();
+  }
+  std::vector<host::CallbackRecord> automation() const { return plugin->context().automationRecords(); }
+
+  ScopedDataHome home;  // before the plug-in: it reads the settings
+  std::unique_ptr<host::Instance> plugin;
+
+ private:
+  void prepare(const std::string& settings) {
+    if (!settings.empty()) home.writeSettings(settings);
+  }
+};
+
+// An effect of this process behind a host context; the editor is the
+// effect's own, reached through getEditor.
+template <typename Plugin, typename Editor>
+class InProcessRig : public AccessDriver {
+ public:
+  explicit InProcessRig(const std::string& settings = "") {
+    if (!settings.empty()) home.writeSettings(settings);
+    {
+      host::HostContext::ConstructionScope scope(context);
+      plugin = std::make_unique<Plugin>(&host::HostContext::hostCallback);
+    }
+    context.bind(plugin->getAeffect());
+  }
+  ~InProcessRig() {
+    if (editor()->isOpen()) close();
+    context.unbind();
+  }
+
+  Editor* editor() const { return static_cast<Editor*>(plugin->getEditor()); }
+  VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr) {
+    return plugin->dispatcher(opcode, index, value, ptr, 0.0f);
+  }
+  void open() {
+    ASSERT_EQ(dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
+    attach(reinterpret_cast<HvEditorAccess*>(dispatch(effVendorSpecific, kHvEditorAccessMagic)));
+    ASSERT_NE(table(), nullptr);
+    idle();
+    context.clearRecords();
+  }
+  void close() {
+    dispatch(effEditClose);
+    attach(nullptr);
+  }
+  void idle(int times = 1) {
+    for (int i = 0; i < times; ++i) dispatch(effEditIdle);
+  }
+  // One block of `frames` samples of the same value on every input.
+  void process(float sample, int frames = 64) {
+    std::vector<std::vector<float>> inputs(4, std::vector<float>(static_cast<size_t>(frames), sample));
+    std::vector<std::vector<float>> outputs(2, std::vector<float>(static_cast<size_t>(frames)));
+    std::vector<float*> in, out;
+    for (auto& channel : inputs) in.push_back(channel.data());
+    for (auto& channel : outputs) out.push_back(channel.data());
+    plugin->processReplacing(in.data(), out.data(), frames);
+  }
+  std::vector<host::CallbackRecord> automation() const { return context.automationRecords(); }
+
+  ScopedDataHome home;
+  host::HostContext context;
+  std::unique_ptr<Plugin> plugin;
+};
+
+}  // namespace hv::test
