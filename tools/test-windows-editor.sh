@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The editor of the Windows build under wine, on a virtual display: the test
+# deliverable opens its editor inside a host window of hv-host.exe, its skin
+# draws at every scale step from 1.0 to 2.0, and a logo-menu pick, a drag, a
+# wheel turn, a double-click and a switch click, sent as window messages to
+# the editor's window, reach the host as automation. A screenshot of the
+# display is kept in build/wine-editor/screenshot.png, with the editor's own
+# pictures beside it. The toolkit's smoke program runs first.
+#
+# Uses build/windows (HV_WINDOWS_BUILD to change it) and the wine prefix of
+# tools/test-windows.sh (WINEPREFIX to change it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+# Every wine program of this script must meet the same display.
+if [ -z "${HV_EDITOR_ON_XVFB:-}" ]; then
+  exec env HV_EDITOR_ON_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+windows=${HV_WINDOWS_BUILD:-build/windows}
+host="$windows/host/hv-host.exe"
+plugin="$windows/plugins/HvTest_64.dll"
+smoke="$windows/gui/hv-gui-smoke.exe"
+out=build/wine-editor
+rm -rf "$out"
+mkdir -p "$out"
+
+export WINEDEBUG=-all
+export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix}
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Preparing the wine prefix..."
+  wineboot -i >/dev/null 2>&1 || true
+fi
+# A wine server still running from programs started without a display would
+# serve these without a window driver.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w >/dev/null 2>&1 || true
+# Start from the default settings: the scale runs below change them.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvern Software" \
+       "$WINEPREFIX"/drive_c/users/*/"Local Settings/Application Data/Halvern Software" 2>/dev/null || true
+
+# Paths as wine sees them, without starting wine for it.
+winpath() { printf 'Z:%s' "$(readlink -f "$1" | sed 's|/|\\|g')"; }
+
+# hv-host.exe with the test deliverable; its output with Unix line ends.
+run_host() {
+  { wine "$host" --quiet "$(winpath "$plugin")" "$@" 2>&1 || true; } | tr -d '\r'
+}
+
+failures=0
+pass() { echo "ok   $1"; }
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
+
+for file in "$host" "$plugin" "$smoke"; do
+  if [ ! -f "$file" ]; then
+    fail "missing $file"
+    echo "0 editor checks, $failures failed"
+    exit 1
+  fi
+done
+
+# 1. The toolkit alone: a frame in a window, driven by window messages.
+if wine "$smoke" >"$out/smoke.txt" 2>&1; then
+  pass "toolkit smoke program"
+else
+  fail "toolkit smoke program (see $out/smoke.txt)"
+fi
+
+# 2. The skin at every scale step the menu offers: the window's size follows
+# and the editor's picture is a drawn skin, not an empty frame.
+for scale in 1 1.25 1.5 1.75 2; do
+  picture="$out/scale-$scale.png"
+  log="$out/scale-$scale.txt"
+  run_host --scale "$scale" --editor-png "$(winpath "$out")\\scale-$scale.png" >"$log"
+  width=$(awk -v s="$scale" 'BEGIN { printf "%d", 480 * s }')
+  height=$(awk -v s="$scale" 'BEGIN { printf "%d", 240 * s }')
+  bytes=$(stat -c %s "$picture" 2>/dev/null || echo 0)
+  minimum=$(awk -v w="$width" -v h="$height" 'BEGIN { printf "%d", w * h / 4 }')
+  if grep -q "^Editor: *$width x $height, picture" "$log" && [ "$bytes" -gt "$minimum" ] &&
+     grep -q "be reloaded for this change to take full effect" "$log"; then
+    pass "scale $scale: $width x $height, skin drawn ($bytes bytes)"
+  else
+    fail "scale $scale: expected a $width x $height picture of the skin (see $log)"
+  fi
+done
+
+# 3. Gestures as window messages to the editor's window. The logo menu is the
+# native popup: the keys pick "Initialize", which puts Gain and ForceClip
+# back to their defaults.
+log="$out/gestures.txt"
+run_host --scale 1 --set Gain=0.9 --set 5=1 \
+  --editor-png "$(winpath "$out")\\gestures.png" \
+  --click 432,212 --menu-keys down,down,down,return \
+  --drag 136,64,0,-40 \
+  --wheel 216,64,2 \
+  --drag 56,64,0,-30 --double-click 56,64 \
+  --click 36,176 \
+  >"$log"
+expect_line() {
+  if grep -Fxq "$2" "$log"; then pass "$1: $2"; else fail "$1: no \"$2\" (see $log)"; fi
+}
+expect_line "logo menu pick" "automate 1000 3.000000"
+expect_line "drag" "automate 2 0.200000"
+expect_line "wheel turn" "automate 3 0.300000"
+expect_line "double-click" "automate 1 0.500000"
+expect_line "switch click" "automate 0 1.000000"
+if [ "$(grep -c '^beginEdit' "$log")" -eq "$(grep -c '^endEdit' "$log")" ]; then
+  pass "every begin-edit has its end-edit"
+else
+  fail "begin-edit and end-edit do not pair up (see $log)"
+fi
+
+# 4. A screenshot of the display with the editor open at 150 %, its pop-up
+# showing after a wheel turn. The host holds the window for a few seconds;
+# the capture waits until a skin has painted and then a little longer.
+if command -v python3 >/dev/null 2>&1; then
+  wine "$host" --quiet "$(winpath "$plugin")" --scale 1.5 --editor-png "$(winpath "$out")\\held.png" \
+    --wheel 84,96,3 --idle 400 >"$out/screenshot-host.txt" 2>&1 &
+  held=$!
+  sleep 1
+  if python3 tools/x11-screenshot.py "$out/screenshot.png" --wait-colours 2000 --timeout 60 --settle 1.5 \
+       >"$out/screenshot.txt" 2>&1; then
+    pass "screenshot of the editor on the display: $out/screenshot.png"
+  else
+    fail "no painted editor on the display (see $out/screenshot.txt)"
+  fi
+  wait "$held" || true
+else
+  echo "skip screenshot: python3 is not installed"
+fi
+
+wineserver -k >/dev/null 2>&1 || true
+echo "Windows editor under wine: $failures failed"
+[ "$failures" -eq 0 ]
