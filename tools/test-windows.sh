@@ -52,4 +52,8 @@ while read -r target name options; do
 done < tests/windows/renders.txt
 
 echo "$count Windows renders compared, $failures failed"
-[ "$failures" -eq 0 ]
+
+# The editor in a real window under wine.
+editor_result=0
+tools/test-windows-editor.sh || editor_result=$?
+[ "$failures" -eq 0 ] && [ "$editor_result" -eq 0 ]
