@@ -5,7 +5,8 @@
 # wheel turn, a double-click and a switch click, sent as window messages to
 # the editor's window, reach the host as automation. A screenshot of the
 # display is kept in build/wine-editor/screenshot.png, with the editor's own
-# pictures beside it. The toolkit's smoke program runs first.
+# pictures beside it, and Channel's at 100 % and 200 %. The toolkit's smoke
+# program runs first.
 #
 # Uses build/windows (HV_WINDOWS_BUILD to change it) and the wine prefix of
 # tools/test-windows.sh (WINEPREFIX to change it).
@@ -87,6 +88,24 @@ for scale in 1 1.25 1.5 1.75 2; do
     fail "scale $scale: expected a $width x $height picture of the skin (see $log)"
   fi
 done
+
+# The Channel strip's editor at both ends of the range.
+channel="$windows/plugins/Channel_64.dll"
+if [ -f "$channel" ]; then
+  for scale in 1 2; do
+    log="$out/channel-$scale.txt"
+    { wine "$host" --quiet "$(winpath "$channel")" --scale "$scale" \
+        --editor-png "$(winpath "$out")\\channel-$scale.png" 2>&1 || true; } | tr -d '\r' >"$log"
+    width=$(awk -v s="$scale" 'BEGIN { printf "%d", 704 * s }')
+    height=$(awk -v s="$scale" 'BEGIN { printf "%d", 576 * s }')
+    bytes=$(stat -c %s "$out/channel-$scale.png" 2>/dev/null || echo 0)
+    if grep -q "^Editor: *$width x $height, picture" "$log" && [ "$bytes" -gt $((width * height / 4)) ]; then
+      pass "Channel at scale $scale: $width x $height, skin drawn ($bytes bytes)"
+    else
+      fail "Channel at scale $scale: expected a $width x $height picture of the skin (see $log)"
+    fi
+  done
+fi
 
 # 3. Gestures as window messages to the editor's window. The logo menu is the
 # native popup: the keys pick "Initialize", which puts Gain and ForceClip

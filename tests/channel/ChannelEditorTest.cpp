@@ -14,7 +14,6 @@ namespace hv::channel {
 namespace {
 
 using test::describe;
-using test::editorWindowToken;
 using test::EntryRig;
 using test::Lines;
 using Rig = test::InProcessRig<Plugin, Editor>;
@@ -74,7 +73,7 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   rig.plugin->setSampleRate(44100.0f);
   rig.plugin->setParameter(kLoMeter, 0.4f);
   rig.plugin->resume();
-  ASSERT_EQ(rig.dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
+  rig.open(false);
   const auto& images = rig.editor()->getScaleImages();
   ASSERT_EQ(images.size(), 2u);
   for (auto* image : images) EXPECT_EQ(image->getValue(), 0.4f);  // the stored value until the first idle
@@ -101,6 +100,16 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   }
   // Gate, compressor and limiter are off: no gain reduction.
   for (auto* meter : rig.editor()->getReductionMeters()) EXPECT_EQ(meter->getShownValue(), 1.0f);
+
+  // Compressor and limiter at work: both bars grow down from the top.
+  for (int section : {kCompOn, kLimitOn}) rig.plugin->setParameter(section, 1.0f);
+  rig.plugin->setParameter(kCPThresh, 0.3f);
+  rig.plugin->setParameter(kCPRatio, 0.8f);
+  rig.plugin->setParameter(kLMThresh, 0.5f);
+  rig.process(0.9f, 4096);
+  rig.idle();
+  for (auto* meter : rig.editor()->getReductionMeters()) EXPECT_LT(meter->getShownValue(), 0.95f);
+  rig.savePicture("channel-meters");
 }
 
 TEST(ChannelEditorTest, TouchingAKnobSwitchesItsSectionOnWithoutAutomation) {

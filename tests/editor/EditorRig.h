@@ -6,9 +6,11 @@
 //   context, so that tests can also look at the editor's own views.
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,19 @@ class AccessDriver {
     return pixels;
   }
   uint32_t pixel(int x, int y) const { return picture()[static_cast<size_t>(y * width() + x)]; }
+  // Writes the frame as PNG into the folder HV_EDITOR_TEST_PICTURES names,
+  // when set, for a look at it.
+  void savePicture(const std::string& name) const {
+    const char* folder = std::getenv("HV_EDITOR_TEST_PICTURES");
+    if (folder == nullptr) return;
+    const int w = width(), h = height();
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    access->render(access->context, pixels.data(), w, h, w * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_surface_write_to_png(surface, (std::string(folder) + "/" + name + ".png").c_str());
+    cairo_surface_destroy(surface);
+  }
   // The pixels of one rectangle, row by row.
   std::vector<uint32_t> area(const CRect& r) const {
     const std::vector<uint32_t> all = picture();
@@ -148,11 +163,12 @@ class InProcessRig : public AccessDriver {
   VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr) {
     return plugin->dispatcher(opcode, index, value, ptr, 0.0f);
   }
-  void open() {
+  // `firstIdle`: one idle right away, as a host does.
+  void open(bool firstIdle = true) {
     ASSERT_EQ(dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
     attach(reinterpret_cast<HvEditorAccess*>(dispatch(effVendorSpecific, kHvEditorAccessMagic)));
     ASSERT_NE(table(), nullptr);
-    idle();
+    if (firstIdle) idle();
     context.clearRecords();
   }
   void close() {

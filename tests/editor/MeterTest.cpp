@@ -141,7 +141,7 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
 TEST(MeterRefreshTest, ScaleImagesStartAtTheStoredValueAndTurnAtTheFirstIdle) {
   Rig rig;
   rig.plugin->setParameter(testfx::kLoMeter, 0.3f);
-  ASSERT_EQ(rig.dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
+  rig.open(false);
   for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 0.3f);
   rig.idle();
   for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
