@@ -31,7 +31,8 @@ export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$root/build/wine-prefix}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Preparing the wine prefix..."
-  wineboot -i >/dev/null 2>&1 || true
+  # No Mono or Gecko installer: their dialogs would wait on the virtual display.
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1 || true
 fi
 # A wine server still running from programs started without a display would
 # serve these without a window driver.
