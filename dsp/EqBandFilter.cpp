@@ -39,45 +39,29 @@ float eqBandGain(float gain) {
   return g < 0.0f ? g * 0.75f : g * 3.0f;
 }
 
-float LowShelfFilter::process(float x, float fn, float shape, float gain) {
+template <SectionCoefficients (*Corner)(float w, float damping)>
+float ShelfFilter<Corner>::process(float x, float fn, float shape, float gain) {
   const float h = 0.5f - 0.5f * shape;
   const float g = eqBandGain(gain);
-  const bool lowPassDue = coefficientsDue(lowPassCounter);
+  const bool cornerDue = coefficientsDue(cornerCounter);
   const bool bandDue = coefficientsDue(bandCounter);
-  if (lowPassDue || bandDue) {
+  if (cornerDue || bandDue) {
     const float w = highPassWarp(fn);
-    if (lowPassDue) lowPass = lowPassCoefficients(1.0f / w, lowPassDamping);
+    if (cornerDue) corner = Corner(w, cornerDamping);
     if (bandDue) {
       bandHighPass = highPassCoefficients(w, bandDamping);
       bandLowPass = lowPassCoefficients(1.0f / w, bandDamping);
     }
   }
   const double in = x;
-  const double lp = runSection(lowPass, lowPassState, in);
+  const double shelf = runSection(corner, cornerState, in);
   const BandOutputs bandParts = runBandSection(bandHighPass, bandLowPass, bandState, in);
   const double band = in - (bandParts.high + bandParts.low);
-  return static_cast<float>((band * h + lp) * g + in);
+  return static_cast<float>((band * h + shelf) * g + in);
 }
 
-float HighShelfFilter::process(float x, float fn, float shape, float gain) {
-  const float h = 0.5f - 0.5f * shape;
-  const float g = eqBandGain(gain);
-  const bool highPassDue = coefficientsDue(highPassCounter);
-  const bool bandDue = coefficientsDue(bandCounter);
-  if (highPassDue || bandDue) {
-    const float w = highPassWarp(fn);
-    if (highPassDue) highPass = highPassCoefficients(w, highPassDamping);
-    if (bandDue) {
-      bandHighPass = highPassCoefficients(w, bandDamping);
-      bandLowPass = lowPassCoefficients(1.0f / w, bandDamping);
-    }
-  }
-  const double in = x;
-  const double hp = runSection(highPass, highPassState, in);
-  const BandOutputs bandParts = runBandSection(bandHighPass, bandLowPass, bandState, in);
-  const double band = in - (bandParts.high + bandParts.low);
-  return static_cast<float>((band * h + hp) * g + in);
-}
+template struct ShelfFilter<lowShelfCorner>;
+template struct ShelfFilter<highShelfCorner>;
 
 float BellFilter::process(float x, float fn, float q, float gain) {
   const float g = eqBandGain(gain);

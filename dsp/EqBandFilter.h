@@ -36,35 +36,35 @@ struct BandSectionHistory {
   double highY2 = 0.0;
 };
 
-struct LowShelfFilter {
-  float lowPassDamping = kButterworthDamping;
-  SectionCoefficients lowPass;
+// The body both shelves share: a Butterworth section at the corner (the
+// shelf's own low-pass or high-pass, designed by `Corner` from the warp
+// w = tan(pi f / fs)) plus the band section, each with its own counter.
+// shape 1: the plain Butterworth shelf; shape 0 adds half the band output,
+// which gives the shelf a bump at its corner.
+template <SectionCoefficients (*Corner)(float w, float damping)>
+struct ShelfFilter {
+  float cornerDamping = kButterworthDamping;
+  SectionCoefficients corner;
   float bandDamping = kButterworthDamping;
   SectionCoefficients bandHighPass;
   SectionCoefficients bandLowPass;
-  int32_t lowPassCounter = 0;
+  int32_t cornerCounter = 0;
   int32_t bandCounter = 0;
-  SectionHistory lowPassState;
-  BandSectionHistory bandState;
-
-  // shape 1: plain Butterworth shelf; shape 0 adds half the band output,
-  // which gives the shelf a bump at its corner.
-  float process(float x, float fn, float shape, float gain);
-};
-
-struct HighShelfFilter {
-  float highPassDamping = kButterworthDamping;
-  SectionCoefficients highPass;
-  float bandDamping = kButterworthDamping;
-  SectionCoefficients bandHighPass;
-  SectionCoefficients bandLowPass;
-  int32_t highPassCounter = 0;
-  int32_t bandCounter = 0;
-  SectionHistory highPassState;
+  SectionHistory cornerState;
   BandSectionHistory bandState;
 
   float process(float x, float fn, float shape, float gain);
 };
+
+inline SectionCoefficients lowShelfCorner(float w, float damping) {
+  return lowPassCoefficients(1.0f / w, damping);
+}
+inline SectionCoefficients highShelfCorner(float w, float damping) {
+  return highPassCoefficients(w, damping);
+}
+
+struct LowShelfFilter : ShelfFilter<lowShelfCorner> {};
+struct HighShelfFilter : ShelfFilter<highShelfCorner> {};
 
 struct BellFilter {
   float damping = kButterworthDamping;
