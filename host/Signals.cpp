@@ -12,17 +12,6 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
 
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
 double fractionalPart(double value) { return value - std::floor(value); }
 
 }  // namespace
@@ -38,7 +27,7 @@ double NoiseGenerator::next() {
 }
 
 std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error) {
-  const std::vector<std::string> parts = splitAt(text, ':');
+  const std::vector<std::string> parts = splitText(text, ':');
   SignalSpec spec;
   const std::string& name = parts[0];
   size_t maxNumbers = 0;

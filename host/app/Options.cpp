@@ -11,20 +11,9 @@ namespace hv::host::app {
 
 namespace {
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
 // "X,Y[,...]": exactly `count` whole numbers.
 std::optional<std::vector<int>> integers(const std::string& text, size_t count) {
-  const std::vector<std::string> parts = split(text, ',');
+  const std::vector<std::string> parts = splitText(text, ',');
   if (parts.size() != count) return std::nullopt;
   std::vector<int> values;
   for (const std::string& part : parts) {
@@ -45,7 +34,7 @@ std::optional<VstInt32> transportFlags(const std::string& text) {
       {"stopped", 0},
   };
   VstInt32 flags = 0;
-  for (const std::string& name : split(text, ',')) {
+  for (const std::string& name : splitText(text, ',')) {
     const auto found = names.find(name);
     if (found == names.end()) return std::nullopt;
     flags |= found->second;
@@ -115,7 +104,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
       if (!number(options.time.tempo, 1.0, 1000.0)) return fail(bad);
     } else if (argument == "--time-sig") {
       if (!takeValue()) return fail(bad);
-      const std::vector<std::string> parts = split(value, '/');
+      const std::vector<std::string> parts = splitText(value, '/');
       const auto numerator = parts.size() == 2 ? parseInteger(parts[0]) : std::nullopt;
       const auto denominator = parts.size() == 2 ? parseInteger(parts[1]) : std::nullopt;
       if (!numerator || !denominator || *numerator < 1 || *numerator > 64 || *denominator < 1 ||
@@ -212,7 +201,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
       (argument == "--shift" ? last.shift : argument == "--ctrl" ? last.control : last.alt) = true;
     } else if (argument == "--menu-keys") {
       if (!takeValue() || value.empty()) return fail(bad);
-      options.menuKeys = split(value, ',');
+      options.menuKeys = splitText(value, ',');
     } else if (argument == "--answer-save" || argument == "--answer-open") {
       if (!takeValue()) return fail(bad);
       (argument == "--answer-save" ? options.answerSave : options.answerOpen) = value;
