@@ -72,6 +72,15 @@ void CControl::applyUserValue(float newValue) {
   endEdit();
 }
 
+CMouseEventResult CControl::toggleOnClick(const CButtonState& buttons) {
+  if ((buttons & kLButton) == 0) return kMouseEventNotHandled;
+  beginEdit();
+  value = hv::gui::frameForValue(value, 2) == 1 ? vmin : vmax;
+  reportValue();
+  endEdit();
+  return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+}
+
 void CControl::reportValue() {
   if (listener != nullptr) listener->valueChanged(this);
 }

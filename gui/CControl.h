@@ -68,6 +68,9 @@ class CControl : public CView {
   void applyUserValue(float newValue);
   // Reports the current value to the listener (once per user change).
   void reportValue();
+  // A left click turns a two-state control over (the state it shows): one
+  // report between begin-edit and end-edit.
+  CMouseEventResult toggleOnClick(const CButtonState& buttons);
 
   CControlListener* listener;
   int32_t tag;

@@ -315,34 +315,29 @@ bool CFrame::onWheel(const CPoint& where, const float& distance, const CButtonSt
   return false;
 }
 
-int32_t CFrame::onKeyDown(VstKeyCode& keyCode) {
-  if (overlay->isOpen()) return overlay->keyDown(keyCode);
+int32_t CFrame::routeKey(VstKeyCode& keyCode, int32_t (CView::*handler)(VstKeyCode&)) {
+  // The view under the pointer first, then the one last pressed.
   int32_t result = -1;
   if (CView* view = hoverView) {
     ViewHold hold(view);
-    result = view->onKeyDown(keyCode);
+    result = (view->*handler)(keyCode);
   }
   if (result == -1 && focusView != nullptr && focusView != hoverView) {
     CView* view = focusView;
     ViewHold hold(view);
-    result = view->onKeyDown(keyCode);
+    result = (view->*handler)(keyCode);
   }
   return result;
 }
 
+int32_t CFrame::onKeyDown(VstKeyCode& keyCode) {
+  if (overlay->isOpen()) return overlay->keyDown(keyCode);
+  return routeKey(keyCode, &CView::onKeyDown);
+}
+
 int32_t CFrame::onKeyUp(VstKeyCode& keyCode) {
   if (overlay->isOpen()) return 1;
-  int32_t result = -1;
-  if (CView* view = hoverView) {
-    ViewHold hold(view);
-    result = view->onKeyUp(keyCode);
-  }
-  if (result == -1 && focusView != nullptr && focusView != hoverView) {
-    CView* view = focusView;
-    ViewHold hold(view);
-    result = view->onKeyUp(keyCode);
-  }
-  return result;
+  return routeKey(keyCode, &CView::onKeyUp);
 }
 
 void CFrame::beginEdit(int32_t tag) {

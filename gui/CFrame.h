@@ -109,6 +109,7 @@ class CFrame : public CView {
   };
 
  private:
+  int32_t routeKey(VstKeyCode& keyCode, int32_t (CView::*handler)(VstKeyCode&));
   // Creates the back buffer and draws everything once; true when it just did.
   bool ensureBackBuffer();
   void drawRegion(CDrawContext* context, const CRect& region, bool markClean);

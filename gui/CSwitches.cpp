@@ -28,12 +28,7 @@ void COnOffButton::draw(CDrawContext* context) {
 }
 
 CMouseEventResult COnOffButton::onMouseDown(CPoint&, const CButtonState& buttons) {
-  if ((buttons & kLButton) == 0) return kMouseEventNotHandled;
-  beginEdit();
-  value = showsOn(value) ? vmin : vmax;
-  reportValue();
-  endEdit();
-  return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+  return toggleOnClick(buttons);
 }
 
 bool COnOffButton::isTypeOf(const char* className) const {
@@ -138,12 +133,7 @@ void CMovieButton::draw(CDrawContext* context) {
 }
 
 CMouseEventResult CMovieButton::onMouseDown(CPoint&, const CButtonState& buttons) {
-  if ((buttons & kLButton) == 0) return kMouseEventNotHandled;
-  beginEdit();
-  value = showsOn(value) ? vmin : vmax;
-  reportValue();
-  endEdit();
-  return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+  return toggleOnClick(buttons);
 }
 
 bool CMovieButton::isTypeOf(const char* className) const {
