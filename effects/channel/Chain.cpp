@@ -123,52 +123,53 @@ void Plugin::inputStage(float& l, float& r) {
   }
 }
 
+template <typename Band>
+void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, float gain) {
+  l = pair[0].process(l, fn, shapeOrQ, gain);
+  r = pair[1].process(r, fn, shapeOrQ, gain);
+}
+
 void Plugin::equaliser(float& l, float& r) {
   if (!(v(kEQOn) > 0.0f)) return;
   const float half = getSampleRate() * 0.5f;
-  // A band whose smoothed gain is exactly flat is skipped (NaN is not flat).
-  const auto isFlat = [](float gain) { return gain == 0.5f; };
+  // Smoothed normalised frequency and gain of a band; a band whose smoothed
+  // gain is exactly flat runs no record (NaN is not flat).
+  struct BandSetting {
+    float fn;
+    float gain;
+    bool flat() const { return gain == 0.5f; }
+  };
+  const auto band = [&](int freqSmoother, float hz, int gainSmoother, int gainParam) {
+    const float fn = smooth(freqSmoother, hz / half);
+    return BandSetting{fn, smooth(gainSmoother, v(gainParam))};
+  };
 
   const float lf = v(kLFFreq);
-  float f = smooth(kSmoothLFFreq, (lf * lf * 570.0f + 30.0f) / half);
-  float g = smooth(kSmoothLFGain, v(kLFGain));
-  if (!isFlat(g)) {
-    if (v(kLFPkOn) > 0.0f) {
-      l = lowBell[0].process(l, f, v(kLFQ), g);
-      r = lowBell[1].process(r, f, v(kLFQ), g);
-    } else {
-      l = lowShelf[0].process(l, f, v(kLFQ), g);
-      r = lowShelf[1].process(r, f, v(kLFQ), g);
-    }
+  const BandSetting low = band(kSmoothLFFreq, lf * lf * 570.0f + 30.0f, kSmoothLFGain, kLFGain);
+  if (!low.flat()) {
+    if (v(kLFPkOn) > 0.0f)
+      processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
+    else
+      processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
   }
 
   const float lmf = v(kLMFFreq);
-  f = smooth(kSmoothLMFFreq, (lmf * lmf * 1850.0f + 150.0f) / half);
-  g = smooth(kSmoothLMFGain, v(kLMFGain));
-  if (!isFlat(g)) {
-    l = lowMidBell[0].process(l, f, v(kLMFQ), g);
-    r = lowMidBell[1].process(r, f, v(kLMFQ), g);
-  }
+  const BandSetting lowMid =
+      band(kSmoothLMFFreq, lmf * lmf * 1850.0f + 150.0f, kSmoothLMFGain, kLMFGain);
+  if (!lowMid.flat()) processPair(lowMidBell, l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
 
   const float hmf = v(kHMFFreq);
-  f = smooth(kSmoothHMFFreq, (hmf * hmf * 7600.0f + 400.0f) / half);
-  g = smooth(kSmoothHMFGain, v(kHMFGain));
-  if (!isFlat(g)) {
-    l = highMidBell[0].process(l, f, v(kHMFQ), g);
-    r = highMidBell[1].process(r, f, v(kHMFQ), g);
-  }
+  const BandSetting highMid =
+      band(kSmoothHMFFreq, hmf * hmf * 7600.0f + 400.0f, kSmoothHMFGain, kHMFGain);
+  if (!highMid.flat()) processPair(highMidBell, l, r, highMid.fn, v(kHMFQ), highMid.gain);
 
   const float hf = v(kHFFreq);
-  f = smooth(kSmoothHFFreq, (hf * hf * 18500.0f + 1500.0f) / half);
-  g = smooth(kSmoothHFGain, v(kHFGain));
-  if (!isFlat(g)) {
-    if (v(kHFPkOn) > 0.0f) {
-      l = highBell[0].process(l, f, v(kHFQ), g);
-      r = highBell[1].process(r, f, v(kHFQ), g);
-    } else {
-      l = highShelf[0].process(l, f, v(kHFQ), g);
-      r = highShelf[1].process(r, f, v(kHFQ), g);
-    }
+  const BandSetting high = band(kSmoothHFFreq, hf * hf * 18500.0f + 1500.0f, kSmoothHFGain, kHFGain);
+  if (!high.flat()) {
+    if (v(kHFPkOn) > 0.0f)
+      processPair(highBell, l, r, high.fn, v(kHFQ), high.gain);
+    else
+      processPair(highShelf, l, r, high.fn, v(kHFQ), high.gain);
   }
 }
 
