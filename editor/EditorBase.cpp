@@ -73,7 +73,7 @@ void* EditorBase::dialogOwnerWindow() { return systemWindow.load(std::memory_ord
 
 void* EditorBase::formatterUserData(int /*id*/) { return nullptr; }
 
-void EditorBase::viewCreated(const ViewSpec& /*spec*/, CView* /*view*/) {}
+void EditorBase::viewCreated(const ViewSpec& /*row*/, CView* /*view*/) {}
 
 bool EditorBase::open(void* parent) {
   if (frame != nullptr) close();
@@ -94,21 +94,21 @@ bool EditorBase::open(void* parent) {
   rect = toERect(window);
   auto* newFrame = new CFrame(window, parent, this);
   newFrame->setBackground(image("Background"));
-  for (const ViewSpec& spec : layout.views) {
-    CView* view = createView(spec, scale, image(spec.skin), image(spec.skin2));
+  for (const ViewSpec& row : layout.views) {
+    CView* view = createView(row, scale, image(row.skin), image(row.skin2));
     if (view == nullptr) continue;
     newFrame->addView(view);
     if (auto* knob = dynamic_cast<ParamKnob*>(view)) {
       // The pop-up comes right after its knob, above it in drawing order.
       auto* popup = new ParamDisplay(popupRect(view->getViewSize(), scale), style, knob->getValue());
-      if (spec.formatterWithData != nullptr)
-        popup->setStringConvert(spec.formatterWithData, formatterUserData(spec.userData));
-      else if (spec.formatter != nullptr)
-        popup->setStringConvert(spec.formatter);
-      displays[static_cast<size_t>(spec.tag)] = popup;
+      if (row.formatterWithData != nullptr)
+        popup->setStringConvert(row.formatterWithData, formatterUserData(row.userData));
+      else if (row.formatter != nullptr)
+        popup->setStringConvert(row.formatter);
+      displays[static_cast<size_t>(row.tag)] = popup;
       newFrame->addView(popup);
     }
-    viewCreated(spec, view);
+    viewCreated(row, view);
   }
   // The views hold their own references: each image lives until its last view goes.
   for (CBitmap* bitmap : images) bitmap->forget();
@@ -117,43 +117,43 @@ bool EditorBase::open(void* parent) {
   return AEffGUIEditor::open(parent);
 }
 
-CView* EditorBase::createView(const ViewSpec& spec, float scale, CBitmap* image, CBitmap* image2) {
-  const CRect where = scaleRect(spec.rect, scale);
-  const bool isParameter = static_cast<unsigned>(spec.tag) < controls.size();
+CView* EditorBase::createView(const ViewSpec& row, float scale, CBitmap* image, CBitmap* image2) {
+  const CRect where = scaleRect(row.rect, scale);
+  const bool isParameter = static_cast<unsigned>(row.tag) < controls.size();
   auto registered = [&](CControl* control) {
-    if (isParameter) controls[static_cast<size_t>(spec.tag)] = control;
+    if (isParameter) controls[static_cast<size_t>(row.tag)] = control;
     return control;
   };
-  auto storedValue = [&] { return isParameter ? plugin->getParameter(spec.tag) : 0.0f; };
+  auto storedValue = [&] { return isParameter ? plugin->getParameter(row.tag) : 0.0f; };
 
-  switch (spec.kind) {
+  switch (row.kind) {
     case ViewKind::Knob: {
       if (!isParameter) return nullptr;
-      return registered(new ParamKnob(where, this, spec.tag, image, storedValue(),
-                                      paramDefaults[spec.tag]));
+      return registered(new ParamKnob(where, this, row.tag, image, storedValue(),
+                                      paramDefaults[row.tag]));
     }
     case ViewKind::OnOffButton: {
-      auto* button = new COnOffButton(where, this, spec.tag, image, 0);
+      auto* button = new COnOffButton(where, this, row.tag, image, 0);
       button->setValue(storedValue());
       return registered(button);
     }
     case ViewKind::VerticalSwitch: {
-      const int32_t positions = spec.positions > 1 ? spec.positions : 2;
+      const int32_t positions = row.positions > 1 ? row.positions : 2;
       const CCoord frameHeight =
-          spec.subImageHeight > 0
-              ? scaleEdge(spec.subImageHeight, scale)
+          row.subImageHeight > 0
+              ? scaleEdge(row.subImageHeight, scale)
               : (image != nullptr ? image->getHeight() / positions : where.height());
-      auto* selector = new CVerticalSwitch(where, this, spec.tag, positions, frameHeight, positions,
+      auto* selector = new CVerticalSwitch(where, this, row.tag, positions, frameHeight, positions,
                                            image, CPoint(0, 0));
       selector->setValue(storedValue());
       return registered(selector);
     }
     case ViewKind::MovieButton: {
-      const int frameHeight = spec.subImageHeight > 0 ? spec.subImageHeight : spec.rect.height();
+      const int frameHeight = row.subImageHeight > 0 ? row.subImageHeight : row.rect.height();
       auto* button =
-          new CMovieButton(where, this, spec.tag, scaleEdge(frameHeight, scale), image, CPoint(0, 0));
+          new CMovieButton(where, this, row.tag, scaleEdge(frameHeight, scale), image, CPoint(0, 0));
       // The meter-range images (tag 1002) show LoMeter, the last parameter.
-      if (spec.tag == kMeterRangeTag)
+      if (row.tag == kMeterRangeTag)
         button->setValue(plugin->getParameter(plugin->numParameters() - 1));
       else
         button->setValue(storedValue());
@@ -170,9 +170,9 @@ CView* EditorBase::createView(const ViewSpec& spec, float scale, CBitmap* image,
       return meter;
     }
     case ViewKind::OverloadDisplay:
-      return new OverloadDisplay(where, spec.tag);
+      return new OverloadDisplay(where, row.tag);
     case ViewKind::ActionMenu:
-      return new ActionMenu(where, this, spec.tag, image, settings);
+      return new ActionMenu(where, this, row.tag, image, settings);
   }
   return nullptr;
 }
@@ -210,9 +210,9 @@ void EditorBase::applyParameter(int index, float value) {
 }
 
 void EditorBase::redrawPopups(int userDataId) {
-  for (const ViewSpec& spec : layout.views) {
-    if (spec.kind != ViewKind::Knob || spec.userData != userDataId) continue;
-    if (ParamDisplay* popup = getDisplay(spec.tag)) popup->setDirty();
+  for (const ViewSpec& row : layout.views) {
+    if (row.kind != ViewKind::Knob || row.userData != userDataId) continue;
+    if (ParamDisplay* popup = getDisplay(row.tag)) popup->setDirty();
   }
 }
 

@@ -62,7 +62,7 @@ class EditorBase : public ControlEditor, public EditorHooks {
   virtual void* formatterUserData(int id);
   // Every view right after the builder added it, for editors that keep
   // pointers to some of them.
-  virtual void viewCreated(const ViewSpec& spec, CView* view);
+  virtual void viewCreated(const ViewSpec& row, CView* view);
   // Shows a recorded value (interface thread, at idle).
   virtual void applyParameter(int index, float value);
   // Idle step of the metered editors.
@@ -83,7 +83,7 @@ class EditorBase : public ControlEditor, public EditorHooks {
   void applyPendingParameters();
   void discardPendingParameters();
   void updateValuePopup();
-  CView* createView(const ViewSpec& spec, float scale, CBitmap* image, CBitmap* image2);
+  CView* createView(const ViewSpec& row, float scale, CBitmap* image, CBitmap* image2);
 
   const EditorLayout& layout;
   std::unique_ptr<std::atomic<float>[]> pendingValues;

@@ -11,8 +11,8 @@ MeteredEditor::MeteredEditor(PluginBase* plugin, const float* paramDefaults,
                              const MeterRouting& meterRouting)
     : EditorBase(plugin, paramDefaults, settings, layout), routing(meterRouting) {}
 
-void MeteredEditor::viewCreated(const ViewSpec& spec, CView* view) {
-  switch (spec.kind) {
+void MeteredEditor::viewCreated(const ViewSpec& row, CView* view) {
+  switch (row.kind) {
     case ViewKind::OverloadDisplay:
       lights.push_back(static_cast<OverloadDisplay*>(view));
       break;
@@ -23,7 +23,7 @@ void MeteredEditor::viewCreated(const ViewSpec& spec, CView* view) {
       reductionMeters.push_back(static_cast<GRMeter*>(view));
       break;
     case ViewKind::MovieButton:
-      if (spec.tag == kMeterRangeTag) scaleImages.push_back(static_cast<CMovieButton*>(view));
+      if (row.tag == kMeterRangeTag) scaleImages.push_back(static_cast<CMovieButton*>(view));
       break;
     default:
       break;

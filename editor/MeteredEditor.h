@@ -51,7 +51,7 @@ class MeteredEditor : public EditorBase {
   const std::vector<CMovieButton*>& getScaleImages() const { return scaleImages; }
 
  protected:
-  void viewCreated(const ViewSpec& spec, CView* view) override;
+  void viewCreated(const ViewSpec& row, CView* view) override;
   void refreshMeters() override;
 
  private:

@@ -28,25 +28,25 @@ double NoiseGenerator::next() {
 
 std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error) {
   const std::vector<std::string> parts = splitText(text, ':');
-  SignalSpec spec;
+  SignalSpec signalSpec;
   const std::string& name = parts[0];
   size_t maxNumbers = 0;
   if (name == "sine") {
-    spec.kind = SignalKind::Sine;
+    signalSpec.kind = SignalKind::Sine;
     maxNumbers = 2;
   } else if (name == "noise") {
-    spec.kind = SignalKind::Noise;
+    signalSpec.kind = SignalKind::Noise;
     maxNumbers = 2;
   } else if (name == "impulse") {
-    spec.kind = SignalKind::Impulse;
-    spec.amplitude = 1.0;
+    signalSpec.kind = SignalKind::Impulse;
+    signalSpec.amplitude = 1.0;
     maxNumbers = 1;
   } else if (name == "silence") {
-    spec.kind = SignalKind::Silence;
-    spec.amplitude = 0.0;
+    signalSpec.kind = SignalKind::Silence;
+    signalSpec.amplitude = 0.0;
   } else if (name == "sweep") {
-    spec.kind = SignalKind::Sweep;
-    spec.frequency = 20.0;
+    signalSpec.kind = SignalKind::Sweep;
+    signalSpec.frequency = 20.0;
     maxNumbers = 3;
   } else {
     error = "unknown signal '" + name + "' (sine, noise, impulse, silence, sweep)";
@@ -65,80 +65,80 @@ std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& 
     }
     numbers.push_back(*number);
   }
-  switch (spec.kind) {
+  switch (signalSpec.kind) {
     case SignalKind::Sine:
-      if (numbers.size() > 0) spec.frequency = numbers[0];
-      if (numbers.size() > 1) spec.amplitude = numbers[1];
+      if (numbers.size() > 0) signalSpec.frequency = numbers[0];
+      if (numbers.size() > 1) signalSpec.amplitude = numbers[1];
       break;
     case SignalKind::Noise:
-      if (numbers.size() > 0) spec.amplitude = numbers[0];
+      if (numbers.size() > 0) signalSpec.amplitude = numbers[0];
       if (numbers.size() > 1) {
         if (numbers[1] < 0.0 || numbers[1] != std::floor(numbers[1]) || numbers[1] > 9.0e15) {
           error = "the seed must be a whole number";
           return std::nullopt;
         }
-        spec.seed = static_cast<uint64_t>(numbers[1]);
+        signalSpec.seed = static_cast<uint64_t>(numbers[1]);
       }
       break;
     case SignalKind::Impulse:
-      if (numbers.size() > 0) spec.amplitude = numbers[0];
+      if (numbers.size() > 0) signalSpec.amplitude = numbers[0];
       break;
     case SignalKind::Silence:
       break;
     case SignalKind::Sweep:
-      if (numbers.size() > 0) spec.frequency = numbers[0];
-      if (numbers.size() > 1) spec.frequencyEnd = numbers[1];
-      if (numbers.size() > 2) spec.amplitude = numbers[2];
-      if (!(spec.frequency > 0.0) || !(spec.frequencyEnd > 0.0)) {
+      if (numbers.size() > 0) signalSpec.frequency = numbers[0];
+      if (numbers.size() > 1) signalSpec.frequencyEnd = numbers[1];
+      if (numbers.size() > 2) signalSpec.amplitude = numbers[2];
+      if (!(signalSpec.frequency > 0.0) || !(signalSpec.frequencyEnd > 0.0)) {
         error = "sweep frequencies must be above 0";
         return std::nullopt;
       }
       break;
   }
-  return spec;
+  return signalSpec;
 }
 
-AudioData generateSignal(const SignalSpec& spec, int sampleRate, size_t frames, int channels) {
+AudioData generateSignal(const SignalSpec& signalSpec, int sampleRate, size_t frames, int channels) {
   AudioData audio;
   audio.sampleRate = sampleRate;
   audio.resize(channels, frames);
   if (channels <= 0 || frames == 0 || sampleRate <= 0) return audio;
   std::vector<double>& first = audio.channels[0];
   const double rate = sampleRate;
-  switch (spec.kind) {
+  switch (signalSpec.kind) {
     case SignalKind::Sine:
       for (size_t n = 0; n < frames; ++n) {
         // The phase from the frame index, not accumulated: no drift.
-        const double cycles = fractionalPart(spec.frequency * static_cast<double>(n) / rate);
-        first[n] = spec.amplitude * portableSin(kTwoPi * cycles);
+        const double cycles = fractionalPart(signalSpec.frequency * static_cast<double>(n) / rate);
+        first[n] = signalSpec.amplitude * portableSin(kTwoPi * cycles);
       }
       break;
     case SignalKind::Noise:
       for (int channel = 0; channel < channels; ++channel) {
-        NoiseGenerator noise(spec.seed + 0x1000193ull * static_cast<uint64_t>(channel));
+        NoiseGenerator noise(signalSpec.seed + 0x1000193ull * static_cast<uint64_t>(channel));
         for (double& sample : audio.channels[static_cast<size_t>(channel)]) {
-          sample = spec.amplitude * noise.next();
+          sample = signalSpec.amplitude * noise.next();
         }
       }
       return audio;
     case SignalKind::Impulse:
-      first[0] = spec.amplitude;
+      first[0] = signalSpec.amplitude;
       break;
     case SignalKind::Silence:
       break;
     case SignalKind::Sweep: {
       const double duration = static_cast<double>(frames) / rate;
-      const double growth = portableLog(spec.frequencyEnd / spec.frequency);
+      const double growth = portableLog(signalSpec.frequencyEnd / signalSpec.frequency);
       for (size_t n = 0; n < frames; ++n) {
         const double t = static_cast<double>(n) / rate;
         double cycles;
         if (growth == 0.0) {
-          cycles = spec.frequency * t;
+          cycles = signalSpec.frequency * t;
         } else {
           const double span = duration / growth;
-          cycles = spec.frequency * span * (portableExp(t / span) - 1.0);
+          cycles = signalSpec.frequency * span * (portableExp(t / span) - 1.0);
         }
-        first[n] = spec.amplitude * portableSin(kTwoPi * fractionalPart(cycles));
+        first[n] = signalSpec.amplitude * portableSin(kTwoPi * fractionalPart(cycles));
       }
       break;
     }

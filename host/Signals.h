@@ -30,7 +30,7 @@ struct SignalSpec {
 // Nullopt (with `error` set) for an unknown name or a malformed number.
 std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error);
 
-AudioData generateSignal(const SignalSpec& spec, int sampleRate, size_t frames, int channels);
+AudioData generateSignal(const SignalSpec& signalSpec, int sampleRate, size_t frames, int channels);
 
 // Uniform values in [-1, 1) from a 64-bit seed (SplitMix64).
 class NoiseGenerator {

@@ -127,9 +127,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
     } else if (argument == "--signal" || argument == "--sidechain-signal") {
       if (!takeValue()) return fail(bad);
       std::string signalError;
-      std::optional<SignalSpec> spec = parseSignalSpec(value, signalError);
-      if (!spec) return fail(signalError);
-      (argument == "--signal" ? options.inputSignal : options.sidechainSignal) = spec;
+      std::optional<SignalSpec> signalSpec = parseSignalSpec(value, signalError);
+      if (!signalSpec) return fail(signalError);
+      (argument == "--signal" ? options.inputSignal : options.sidechainSignal) = signalSpec;
     } else if (argument == "--length") {
       if (!number(options.lengthSeconds, 0.0, 3600.0)) return fail(bad);
     } else if (argument == "--channels") {
@@ -259,10 +259,10 @@ Set-up:
 
 Rendering (output is float 32 WAV, so that renders compare exactly):
   --input FILE           WAV file to inputs 1 and 2 (a mono file feeds both)
-  --signal SPEC          generated input instead: sine[:FREQ[:AMP]], noise[:AMP[:SEED]],
+  --signal SIGNAL        generated input instead: sine[:FREQ[:AMP]], noise[:AMP[:SEED]],
                          impulse[:AMP], silence, sweep[:FROM[:TO[:AMP]]]
   --sidechain FILE       WAV file to inputs 3 and 4 (four-input effects)
-  --sidechain-signal SPEC
+  --sidechain-signal SIGNAL
   --length SECONDS       length of a generated signal (default 2)
   --channels N           channels of a generated signal (default 2)
   --output FILE          write the effect's outputs

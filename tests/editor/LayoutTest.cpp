@@ -54,33 +54,33 @@ TEST_P(ScaledLayoutTest, EveryViewSitsAtItsScaledRectangle) {
   EXPECT_EQ(frame->getBackground()->getHeight(), scaleEdge(layout.height, scale));
 
   int32_t next = 0;
-  for (const ViewSpec& spec : layout.views) {
+  for (const ViewSpec& row : layout.views) {
     ASSERT_LT(next, frame->getNbViews());
     CView* view = frame->getView(next++);
-    const CRect where = scaleRect(spec.rect, scale);
-    EXPECT_EQ(view->getViewSize(), where) << spec.tag;
-    if (spec.kind == ViewKind::Knob) {
+    const CRect where = scaleRect(row.rect, scale);
+    EXPECT_EQ(view->getViewSize(), where) << row.tag;
+    if (row.kind == ViewKind::Knob) {
       auto* knob = dynamic_cast<CAnimKnob*>(view);
       ASSERT_NE(knob, nullptr);
       EXPECT_EQ(knob->getNumSubPixmaps(), 101);
       EXPECT_EQ(knob->getHeightOfOneImage(), where.width());
       EXPECT_EQ(knob->getBackground()->getWidth(), scaleEdge(64, scale));
       EXPECT_EQ(knob->getBackground()->getHeight(), scaleEdge(6464, scale));
-      EXPECT_EQ(rig.editor()->getControl(spec.tag), view);
-      EXPECT_EQ(knob->getDefaultValue(), rig.plugin->paramDefaults[spec.tag]);
+      EXPECT_EQ(rig.editor()->getControl(row.tag), view);
+      EXPECT_EQ(knob->getDefaultValue(), rig.plugin->paramDefaults[row.tag]);
       // Its pop-up comes right after it.
       CView* popup = frame->getView(next++);
-      EXPECT_EQ(popup, rig.editor()->getDisplay(spec.tag));
-      EXPECT_EQ(popup->getViewSize(), popupRect(where, scale)) << spec.tag;
-    } else if (spec.kind == ViewKind::OnOffButton) {
+      EXPECT_EQ(popup, rig.editor()->getDisplay(row.tag));
+      EXPECT_EQ(popup->getViewSize(), popupRect(where, scale)) << row.tag;
+    } else if (row.kind == ViewKind::OnOffButton) {
       EXPECT_EQ(view->getBackground()->getWidth(), scaleEdge(24, scale));
-      EXPECT_EQ(rig.editor()->getControl(spec.tag), view);
-    } else if (spec.kind == ViewKind::VerticalSwitch) {
+      EXPECT_EQ(rig.editor()->getControl(row.tag), view);
+    } else if (row.kind == ViewKind::VerticalSwitch) {
       auto* selector = dynamic_cast<CVerticalSwitch*>(view);
       ASSERT_NE(selector, nullptr);
       EXPECT_EQ(selector->getHeightOfOneImage(), scaleEdge(72, scale));
       EXPECT_EQ(selector->getPositions(), 3);
-    } else if (spec.kind == ViewKind::MovieButton) {
+    } else if (row.kind == ViewKind::MovieButton) {
       EXPECT_EQ(dynamic_cast<CMovieButton*>(view)->getHeightOfOneImage(), scaleEdge(200, scale));
     }
   }

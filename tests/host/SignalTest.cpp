@@ -31,11 +31,11 @@ TEST(SignalTest, NoiseIsFixedBySeedUniformAndIndependentPerChannel) {
   // The stream is part of the contract: renders made today compare with later ones.
   NoiseGenerator generator(1);
   EXPECT_EQ(generator.next(), 0.1331231503445618);
-  SignalSpec spec;
-  spec.kind = SignalKind::Noise;
-  spec.amplitude = 1.0;
-  const AudioData a = generateSignal(spec, 48000, 48000, 2);
-  const AudioData b = generateSignal(spec, 48000, 48000, 2);
+  SignalSpec signalSpec;
+  signalSpec.kind = SignalKind::Noise;
+  signalSpec.amplitude = 1.0;
+  const AudioData a = generateSignal(signalSpec, 48000, 48000, 2);
+  const AudioData b = generateSignal(signalSpec, 48000, 48000, 2);
   EXPECT_TRUE(compareAudio(a, b).within(0.0));
   EXPECT_NE(a.channels[0], a.channels[1]);
   double sum = 0.0, minimum = 1.0, maximum = -1.0;
@@ -49,8 +49,8 @@ TEST(SignalTest, NoiseIsFixedBySeedUniformAndIndependentPerChannel) {
   EXPECT_LT(maximum, 1.0);
   EXPECT_LT(minimum, -0.99);
   EXPECT_GT(maximum, 0.99);
-  spec.seed = 2;
-  EXPECT_NE(generateSignal(spec, 48000, 16, 1).channels[0], a.channels[0]);
+  signalSpec.seed = 2;
+  EXPECT_NE(generateSignal(signalSpec, 48000, 16, 1).channels[0], a.channels[0]);
 }
 
 int zeroCrossings(const std::vector<double>& x, size_t from, size_t to) {
@@ -106,13 +106,13 @@ TEST(SignalTest, ParsesSignalTexts) {
   };
   for (const auto& c : valid) {
     std::string error;
-    const auto spec = parseSignalSpec(c.text, error);
-    ASSERT_TRUE(spec.has_value()) << c.text << ": " << error;
-    EXPECT_EQ(spec->kind, c.kind) << c.text;
-    EXPECT_EQ(spec->frequency, c.frequency) << c.text;
-    EXPECT_EQ(spec->frequencyEnd, c.frequencyEnd) << c.text;
-    EXPECT_EQ(spec->amplitude, c.amplitude) << c.text;
-    EXPECT_EQ(spec->seed, c.seed) << c.text;
+    const auto signalSpec = parseSignalSpec(c.text, error);
+    ASSERT_TRUE(signalSpec.has_value()) << c.text << ": " << error;
+    EXPECT_EQ(signalSpec->kind, c.kind) << c.text;
+    EXPECT_EQ(signalSpec->frequency, c.frequency) << c.text;
+    EXPECT_EQ(signalSpec->frequencyEnd, c.frequencyEnd) << c.text;
+    EXPECT_EQ(signalSpec->amplitude, c.amplitude) << c.text;
+    EXPECT_EQ(signalSpec->seed, c.seed) << c.text;
   }
   for (const char* text : {"square", "sine:abc", "sine:1000:0.5:3", "sine:", "noise:0.5:1.5",
                            "sweep:0:100", "sine:1,5", "sine:inf", "silence:1"}) {
