@@ -234,6 +234,20 @@ void CFrame::updateHover(CPoint& where, const CButtonState& buttons) {
   }
 }
 
+template <typename Handler>
+bool CFrame::forEachViewUnder(const CPoint& where, Handler handler) {
+  // Topmost first; a handler may remove views, so the index is checked anew.
+  for (auto index = static_cast<ptrdiff_t>(views.size()) - 1; index >= 0; --index) {
+    if (index >= static_cast<ptrdiff_t>(views.size())) continue;
+    CView* view = views[static_cast<size_t>(index)];
+    if (!view->isVisible() || !view->getMouseEnabled() || !view->getViewSize().pointInside(where))
+      continue;
+    ViewHold hold(view);
+    if (handler(view)) return true;
+  }
+  return false;
+}
+
 CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (overlay->isOpen()) {
     overlay->mouseDown(where, buttons);
@@ -245,21 +259,17 @@ CMouseEventResult CFrame::onMouseDown(CPoint& where, const CButtonState& buttons
     ViewHold hold(mouseDownView);
     return mouseDownView->onMouseDown(where, buttons);
   }
-  for (auto index = static_cast<ptrdiff_t>(views.size()) - 1; index >= 0; --index) {
-    if (index >= static_cast<ptrdiff_t>(views.size())) continue;
-    CView* view = views[static_cast<size_t>(index)];
-    if (!view->isVisible() || !view->getMouseEnabled() || !view->getViewSize().pointInside(where))
-      continue;
-    ViewHold hold(view);
-    CMouseEventResult result = view->onMouseDown(where, buttons);
-    if (!answered(result)) continue;
+  CMouseEventResult result = kMouseEventNotHandled;
+  forEachViewUnder(where, [&](CView* view) {
+    result = view->onMouseDown(where, buttons);
+    if (!answered(result)) return false;
     if (isChild(view)) {
       focusView = view;
       if (result == kMouseEventHandled) mouseDownView = view;
     }
-    return result;
-  }
-  return kMouseEventNotHandled;
+    return true;
+  });
+  return answered(result) ? result : kMouseEventNotHandled;
 }
 
 CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& buttons) {
@@ -304,15 +314,8 @@ bool CFrame::onWheel(const CPoint& where, const float& distance, const CButtonSt
   if (overlay->isOpen()) return true;
   CPoint point = where;
   updateHover(point, buttons);
-  for (auto index = static_cast<ptrdiff_t>(views.size()) - 1; index >= 0; --index) {
-    if (index >= static_cast<ptrdiff_t>(views.size())) continue;
-    CView* view = views[static_cast<size_t>(index)];
-    if (!view->isVisible() || !view->getMouseEnabled() || !view->getViewSize().pointInside(where))
-      continue;
-    ViewHold hold(view);
-    if (view->onWheel(where, distance, buttons)) return true;
-  }
-  return false;
+  return forEachViewUnder(where,
+                          [&](CView* view) { return view->onWheel(where, distance, buttons); });
 }
 
 int32_t CFrame::routeKey(VstKeyCode& keyCode, int32_t (CView::*handler)(VstKeyCode&)) {

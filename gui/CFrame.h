@@ -109,6 +109,10 @@ class CFrame : public CView {
   };
 
  private:
+  // Offers the visible, mouse-enabled views under a point to `handler`,
+  // topmost first, until it returns true; true when one did.
+  template <typename Handler>
+  bool forEachViewUnder(const CPoint& where, Handler handler);
   int32_t routeKey(VstKeyCode& keyCode, int32_t (CView::*handler)(VstKeyCode&));
   // Creates the back buffer and draws everything once; true when it just did.
   bool ensureBackBuffer();

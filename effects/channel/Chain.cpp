@@ -27,6 +27,24 @@ float releaseMs(float v) { return v * v * 950.0f + 50.0f; }
 
 float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
 
+// A Butterworth cut section per channel at the warp w.
+template <typename Section>
+void filterPair(Section (&pair)[2], float w, float& l, float& r) {
+  for (Section& section : pair) {
+    section.warp = w;
+    section.damping = kButterworthDamping;
+  }
+  l = pair[0].process(l);
+  r = pair[1].process(r);
+}
+
+// One band record per channel.
+template <typename Band>
+void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, float gain) {
+  l = pair[0].process(l, fn, shapeOrQ, gain);
+  r = pair[1].process(r, fn, shapeOrQ, gain);
+}
+
 }  // namespace
 
 void Plugin::beginBlock(int sampleFrames) {
@@ -103,30 +121,8 @@ void Plugin::inputStage(float& l, float& r) {
   const float lpCut = v(kLPFCut);
   const float fHighPass = smooth(kSmoothHighPassCut, (hpCut * hpCut * 1490.0f + 10.0f) / half);
   const float fLowPass = smooth(kSmoothLowPassCut, (lpCut * lpCut * 13500.0f + 1500.0f) / half);
-  if (v(kHPFOn) > 0.0f) {
-    const float w = highPassWarp(fHighPass);
-    for (HighPassFilter& section : highPass) {
-      section.warp = w;
-      section.damping = kButterworthDamping;
-    }
-    l = highPass[0].process(l);
-    r = highPass[1].process(r);
-  }
-  if (v(kLPFOn) > 0.0f) {
-    const float w = lowPassWarp(fLowPass);
-    for (LowPassFilter& section : lowPass) {
-      section.warp = w;
-      section.damping = kButterworthDamping;
-    }
-    l = lowPass[0].process(l);
-    r = lowPass[1].process(r);
-  }
-}
-
-template <typename Band>
-void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, float gain) {
-  l = pair[0].process(l, fn, shapeOrQ, gain);
-  r = pair[1].process(r, fn, shapeOrQ, gain);
+  if (v(kHPFOn) > 0.0f) filterPair(highPass, highPassWarp(fHighPass), l, r);
+  if (v(kLPFOn) > 0.0f) filterPair(lowPass, lowPassWarp(fLowPass), l, r);
 }
 
 void Plugin::equaliser(float& l, float& r) {
