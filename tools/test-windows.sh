@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows build under wine must sound like the Linux build: each render
-# of tests/windows/renders.txt is made by hv-host on Linux (.so) and by
+# listed in tests/windows/renders/*.txt is made by hv-host on Linux (.so) and by
 # hv-host.exe under wine (.dll) and the two outputs are compared. The
 # tolerance allows last-bit differences between the two math libraries.
 set -euo pipefail
@@ -49,7 +49,7 @@ while read -r target name options; do
     echo "FAIL $target $name: $result"
     failures=$((failures + 1))
   fi
-done < tests/windows/renders.txt
+done < <(cat tests/windows/renders/*.txt)
 
 echo "$count Windows renders compared, $failures failed"
 

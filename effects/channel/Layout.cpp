@@ -1,6 +1,7 @@
 #include "effects/channel/Layout.h"
 
 #include "editor/Formatters.h"
+#include "editor/LayoutRows.h"
 
 namespace hv::channel {
 namespace {
@@ -11,38 +12,16 @@ constexpr const char* kSkins[] = {
     "MeterOff",   "KnobLimiter", "MeterGR", "ScaleInput", "ScaleOutput",
 };
 
-constexpr ViewSpec onOff(int tag, const char* skin, LayoutRect rect) {
-  return {.tag = tag, .kind = ViewKind::OnOffButton, .skin = skin, .rect = rect};
-}
+using namespace rows;
 
-constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, ValueFormatter formatter) {
-  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect, .formatter = formatter};
-}
-
-constexpr ViewSpec scaleImage(const char* skin, LayoutRect rect) {
-  return {.tag = 1002, .kind = ViewKind::MovieButton, .skin = skin, .rect = rect, .subImageHeight = 200};
-}
-
-constexpr ViewSpec overloadLight(LayoutRect rect) {
-  return {.tag = 1003, .kind = ViewKind::OverloadDisplay, .rect = rect};
-}
-
-constexpr ViewSpec levelMeter(LayoutRect rect) {
-  return {.kind = ViewKind::LevelMeter, .skin = "MeterOn", .skin2 = "MeterOff", .rect = rect};
-}
-
-constexpr ViewSpec reductionMeter(LayoutRect rect) {
-  return {.kind = ViewKind::GRMeter, .skin = "MeterOff", .skin2 = "MeterGR", .rect = rect};
-}
+constexpr ViewSpec reductionMeter(LayoutRect rect) { return rows::reductionMeter(rect, "MeterOff", "MeterGR"); }
 
 constexpr ViewSpec kViews[] = {
     onOff(0, "Switch", {24, 532, 48, 556}),
-    ViewSpec{.tag = 6, .kind = ViewKind::VerticalSwitch, .skin = "ThreeWay", .rect = {24, 440, 48, 512},
-             .positions = 3, .subImageHeight = 72},
+    verticalSwitch(6, "ThreeWay", {24, 440, 48, 512}, 3, 72),
     // Gate
     onOff(19, "Switch", {8, 8, 32, 32}),
-    ViewSpec{.tag = 20, .kind = ViewKind::Knob, .skin = "KnobGate", .rect = {24, 32, 88, 96},
-             .formatterWithData = formatGateThreshold, .userData = kUserDataGateLowRange},
+    knob(20, "KnobGate", {24, 32, 88, 96}, formatGateThreshold, kUserDataGateLowRange),
     knob(21, "KnobGate", {24, 120, 88, 184}, formatAttackMs),
     knob(22, "KnobGate", {24, 208, 88, 272}, formatHoldMs),
     knob(23, "KnobGate", {24, 296, 88, 360}, formatReleaseMs),
@@ -96,7 +75,7 @@ constexpr ViewSpec kViews[] = {
     levelMeter({545, 304, 550, 496}),
     levelMeter({552, 304, 557, 496}),
     scaleImage("ScaleOutput", {555, 296, 579, 496}),
-    ViewSpec{.tag = 1000, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = {516, 516, 556, 532}},
+    logoMenu({516, 516, 556, 532}),
 };
 
 constexpr EditorLayout kLayout = {.width = 704, .height = 576, .skins = kSkins, .views = kViews};

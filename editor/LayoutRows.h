@@ -1,0 +1,96 @@
+// Rows of an editor layout table, one helper per kind of view, and the meter
+// block that the dynamics processors share. A table is a constexpr array of
+// rows; joinViews puts shared blocks and an effect's own rows together.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "editor/Layout.h"
+
+namespace hv::rows {
+
+constexpr ViewSpec onOff(int tag, const char* skin, LayoutRect rect) {
+  return {.tag = tag, .kind = ViewKind::OnOffButton, .skin = skin, .rect = rect};
+}
+
+constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, ValueFormatter formatter) {
+  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect, .formatter = formatter};
+}
+
+// A knob whose pop-up formatter reads a flag of the editor (user data id).
+constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, ValueFormatterWithData formatter,
+                        int userData) {
+  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect,
+          .formatterWithData = formatter, .userData = userData};
+}
+
+constexpr ViewSpec verticalSwitch(int tag, const char* skin, LayoutRect rect, int positions,
+                                  int subImageHeight) {
+  return {.tag = tag, .kind = ViewKind::VerticalSwitch, .skin = skin, .rect = rect,
+          .positions = positions, .subImageHeight = subImageHeight};
+}
+
+// The meter range image beside a meter pair; a click sends command 1002.
+constexpr ViewSpec scaleImage(const char* skin, LayoutRect rect) {
+  return {.tag = 1002, .kind = ViewKind::MovieButton, .skin = skin, .rect = rect, .subImageHeight = 200};
+}
+
+constexpr ViewSpec overloadLight(LayoutRect rect) {
+  return {.tag = 1003, .kind = ViewKind::OverloadDisplay, .rect = rect};
+}
+
+constexpr ViewSpec levelMeter(LayoutRect rect) {
+  return {.kind = ViewKind::LevelMeter, .skin = "MeterOn", .skin2 = "MeterOff", .rect = rect};
+}
+
+// The on image of a reduction meter is the dark one, the off image the lit one.
+constexpr ViewSpec reductionMeter(LayoutRect rect, const char* onImage, const char* offImage) {
+  return {.kind = ViewKind::GRMeter, .skin = onImage, .skin2 = offImage, .rect = rect};
+}
+
+constexpr ViewSpec logoMenu(LayoutRect rect) {
+  return {.tag = 1000, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = rect};
+}
+
+template <std::size_t... Sizes>
+constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpec, Sizes>&... parts) {
+  std::array<ViewSpec, (Sizes + ...)> joined{};
+  std::size_t next = 0;
+  auto append = [&](const auto& part) {
+    for (const ViewSpec& row : part) joined[next++] = row;
+  };
+  (append(parts), ...);
+  return joined;
+}
+
+// The meter block of the dynamics processors at 392..472 x 16..216: input
+// scale image, input lights and meters (left, right), with a reduction meter
+// the compressor's "MeterGROff"/"MeterGROn" meter, output lights and meters,
+// output scale image.
+template <bool WithReduction>
+constexpr auto dynamicsMeterBlock() {
+  constexpr std::array<ViewSpec, 5> input = {
+      scaleImage("ScaleInput", {392, 16, 416, 216}),
+      overloadLight({414, 22, 419, 24}),
+      overloadLight({421, 22, 426, 24}),
+      levelMeter({414, 24, 419, 216}),
+      levelMeter({421, 24, 426, 216}),
+  };
+  constexpr std::array<ViewSpec, 5> output = {
+      overloadLight({438, 22, 443, 24}),
+      overloadLight({445, 22, 450, 24}),
+      levelMeter({438, 24, 443, 216}),
+      levelMeter({445, 24, 450, 216}),
+      scaleImage("ScaleOutput", {448, 16, 472, 216}),
+  };
+  if constexpr (WithReduction) {
+    constexpr std::array<ViewSpec, 1> reduction = {
+        reductionMeter({429, 24, 435, 216}, "MeterGROff", "MeterGROn")};
+    return joinViews(input, reduction, output);
+  } else {
+    return joinViews(input, output);
+  }
+}
+
+}  // namespace hv::rows
