@@ -6,6 +6,7 @@
 #include "Signals.h"
 #include "dsp/FilterWarp.h"
 #include "dsp/HighPassFilter.h"
+#include "dsp/KeyHighPass.h"
 #include "dsp/LowPassFilter.h"
 
 namespace hv {
@@ -38,6 +39,23 @@ TEST(FilterSection, HighPassIsThreeDecibelsDownAtItsCutOff) {
   auto section = makeSection<HighPassFilter>(std::tan(static_cast<float>(test::kPi) * 1000.0f / 44100.0f));
   const float gain = test::sineGain([&](float x) { return section.process(x); }, 1000.0, 44100.0);
   EXPECT_NEAR(20.0 * std::log10(gain), -3.01, 0.02);
+}
+
+TEST(KeyHighPass, BothChannelsAreThreeDecibelsDownAtTheLowCutFrequency) {
+  EXPECT_EQ(lowCutHz(0.0f), 10.0f);
+  EXPECT_EQ(lowCutHz(1.0f), 2000.0f);
+  KeyHighPass filter;
+  const float cutoff = lowCutHz(0.7f);
+  const float leftGain = test::sineGain(
+      [&](float x) {
+        float left = x;
+        float right = 0.5f * x;
+        filter.process(left, right, cutoff, 48000.0f);
+        EXPECT_NEAR(right, 0.5f * left, 1e-6f);
+        return left;
+      },
+      cutoff, 48000.0);
+  EXPECT_NEAR(20.0 * std::log10(leftGain), -3.01, 0.02);
 }
 
 TEST(FilterSection, WarpTakesEffectOnlyAtTheNextUpdate) {
