@@ -5,7 +5,8 @@
 # wheel turn, a double-click and a switch click, sent as window messages to
 # the editor's window, reach the host as automation. A screenshot of the
 # display is kept in build/wine-editor/screenshot.png, with the editor's own
-# pictures beside it, and Channel's at 100 % and 200 %. The toolkit's smoke
+# pictures beside it, and every deliverable's editor at 100 % (Channel's
+# also at 200 %). The toolkit's smoke
 # program runs first.
 #
 # Uses build/windows (HV_WINDOWS_BUILD to change it) and the wine prefix of
@@ -90,23 +91,34 @@ for scale in 1 1.25 1.5 1.75 2; do
   fi
 done
 
-# The Channel strip's editor at both ends of the range.
-channel="$windows/plugins/Channel_64.dll"
-if [ -f "$channel" ]; then
-  for scale in 1 2; do
-    log="$out/channel-$scale.txt"
-    { wine "$host" --quiet "$(winpath "$channel")" --scale "$scale" \
-        --editor-png "$(winpath "$out")\\channel-$scale.png" 2>&1 || true; } | tr -d '\r' >"$log"
-    width=$(awk -v s="$scale" 'BEGIN { printf "%d", 704 * s }')
-    height=$(awk -v s="$scale" 'BEGIN { printf "%d", 576 * s }')
-    bytes=$(stat -c %s "$out/channel-$scale.png" 2>/dev/null || echo 0)
-    if grep -q "^Editor: *$width x $height, picture" "$log" && [ "$bytes" -gt $((width * height / 4)) ]; then
-      pass "Channel at scale $scale: $width x $height, skin drawn ($bytes bytes)"
+# Every deliverable's editor opens in a real window at scale 1, and the
+# Channel strip's also at 2. The window must have the size that the Linux
+# build's editor reports for the same scale.
+linux_host=${HV_LINUX_HOST:-build/linux/host/hv-host}
+linux_plugins=${HV_LINUX_PLUGINS:-build/linux/plugins}
+for dll in "$windows"/plugins/*_64.dll; do
+  name=$(basename "$dll" .dll)
+  case "$name" in HvTest*) continue ;; esac
+  scales="1"
+  [ "$name" = Channel_64 ] && scales="1 2"
+  for scale in $scales; do
+    log="$out/$name-$scale.txt"
+    expected=$(HOME="$root/$out" XDG_DATA_HOME="$root/$out/linux-data" "$linux_host" --quiet \
+                 "$linux_plugins/$name.so" --scale "$scale" --editor-png "$out/$name-$scale-linux.png" 2>/dev/null |
+               sed -n 's/^Editor: *\([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
+    width=${expected% *}
+    height=${expected#* }
+    { wine "$host" --quiet "$(winpath "$dll")" --scale "$scale" \
+        --editor-png "$(winpath "$out")\\$name-$scale.png" 2>&1 || true; } | tr -d '\r' >"$log"
+    bytes=$(stat -c %s "$out/$name-$scale.png" 2>/dev/null || echo 0)
+    if [ -n "$expected" ] && grep -q "^Editor: *$width x $height, picture" "$log" &&
+       [ "$bytes" -gt $((width * height / 4)) ]; then
+      pass "$name at scale $scale: $width x $height, skin drawn ($bytes bytes)"
     else
-      fail "Channel at scale $scale: expected a $width x $height picture of the skin (see $log)"
+      fail "$name at scale $scale: expected a ${width:-?} x ${height:-?} picture of the skin (see $log)"
     fi
   done
-fi
+done
 
 # 3. Gestures as window messages to the editor's window. The logo menu is the
 # native popup: the keys pick "Initialize", which puts Gain and ForceClip
