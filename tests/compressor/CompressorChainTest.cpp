@@ -169,6 +169,14 @@ TEST(CompressorChain, ListenPlaysTheTrimmedHighPassedDetector) {
   }
 }
 
+TEST(CompressorChain, LowCutAtZeroStillCutsAtTenHertz) {
+  Rig rig;
+  rig.set(kListen, 1.0f);
+  const auto out = rig.run(std::vector<float>(kFrames, 0.5f));
+  EXPECT_GT(out.first[0], 0.4f);
+  EXPECT_LT(peak(out.first, 6000), 0.005f);
+}
+
 TEST(CompressorChain, BypassFadesToTheDryInputAndRestsTheMeters) {
   Rig rig;
   rig.set(kInput, 1.0f);
