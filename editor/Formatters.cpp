@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "dsp/DynamicsLaws.h"
+#include "dsp/KeyHighPass.h"
+
 namespace hv {
 namespace {
 
@@ -29,8 +32,7 @@ float zeroNearTop(float db) { return db > -0.001f ? 0.0f : db; }
 void formatPercent(float value, char* text) { writeNumber(text, "%.1f %%", value * 100.0f); }
 
 void formatGain(float value, char* text) {
-  const float octaves = (value - 0.5f) * 2.0f * 3.321928f;
-  writeSignedDb(text, 8.685889f * std::log(std::pow(2.0f, octaves)));
+  writeSignedDb(text, 8.685889f * std::log(decadeGain(value)));
 }
 
 void formatHighPassHz(float value, char* text) { writeHz(text, value * value * 1490.0f + 10.0f); }
@@ -70,21 +72,21 @@ void formatGateThreshold(float value, char* text, void* userData) {
 void formatHoldMs(float value, char* text) { writeMs(text, value * value * 1000.0f); }
 
 void formatThreshold(float value, char* text) {
-  writeNumber(text, "%.1f dB", zeroNearTop((1.0f - value) * -40.0f));
+  writeNumber(text, "%.1f dB", thresholdDb(value));
 }
 
 void formatRatio(float value, char* text) {
-  const float ratio = 1.0f / ((1.0f - std::pow(value, 0.33333334f)) * 0.9f + 0.1f);
+  const float ratio = 1.0f / compressorSlope(value);
   writeNumber(text, "%.1f:1", ratio);
 }
 
-void formatAttackMs(float value, char* text) { writeMs(text, value * value * 199.9f + 0.1f); }
+void formatAttackMs(float value, char* text) { writeMs(text, attackMs(value)); }
 
 void formatMakeupGain(float value, char* text) {
   writeNumber(text, "%.1f dB", 8.685889f * std::log(9.0f * value + 1.0f));
 }
 
-void formatReleaseMs(float value, char* text) { writeMs(text, value * value * 950.0f + 50.0f); }
+void formatReleaseMs(float value, char* text) { writeMs(text, releaseMs(value)); }
 
 void formatCeiling(float value, char* text) {
   const float db = value < 0.5f ? (0.5f - value) * -80.0f : (value - 0.5f) * 6.0f;
@@ -99,7 +101,7 @@ void formatCubicHz10(float value, char* text) {
   writeHz(text, value * value * value * 19990.0f + 10.0f);
 }
 
-void formatLowCutHz(float value, char* text) { writeHz(text, value * value * 1990.0f + 10.0f); }
+void formatLowCutHz(float value, char* text) { writeHz(text, lowCutHz(value)); }
 
 void formatBipolarPercent(float value, char* text) {
   const float percent = (value - 0.5f) * 200.0f;

@@ -4,26 +4,14 @@
 #include <cmath>
 
 #include "dsp/DynamicsEnvelope.h"
+#include "dsp/DynamicsLaws.h"
 #include "dsp/FilterWarp.h"
 #include "effects/channel/Plugin.h"
 
 namespace hv::channel {
 namespace {
 
-constexpr float kLog2Of10 = 3.321928f;
 constexpr float kDbToLinear = 0.115129255f;
-
-// pow(2, (v - 0.5) * 2 * log2(10)): 0.1 .. 10, that is -20 .. +20 dB.
-float gainLaw(float v) { return std::pow(2.0f, (v - 0.5f) * 2.0f * kLog2Of10); }
-
-// (1 - v) * -40 dB, 0 within a thousandth of a decibel of it.
-float thresholdDb(float v) {
-  const float db = (1.0f - v) * -40.0f;
-  return db > -0.001f ? 0.0f : db;
-}
-
-float attackMs(float v) { return v * v * 199.9f + 0.1f; }
-float releaseMs(float v) { return v * v * 950.0f + 50.0f; }
 
 float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
 
@@ -110,7 +98,7 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
 }
 
 void Plugin::inputStage(float& l, float& r) {
-  const float g = smooth(kSmoothInputGain, gainLaw(v(kInput)));
+  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
   l *= g;
   r *= g;
   meters.gatherLevel(kMeterInLeft, l);
@@ -182,8 +170,7 @@ void Plugin::compressor(float& l, float& r) {
   float compressedLeft = l;
   float compressedRight = r;
   const float threshold = smooth(kSmoothCompThreshold, thresholdDb(v(kCPThresh)));
-  const float slope =
-      smooth(kSmoothCompSlope, (1.0f - std::pow(v(kCPRatio), 0.33333334f)) * 0.9f + 0.1f);
+  const float slope = smooth(kSmoothCompSlope, compressorSlope(v(kCPRatio)));
   // One detector for both channels, fed before compression.
   const float gain =
       compressorEnvelope.process(compressedLeft, compressedRight, threshold, slope, louder(l, r));
@@ -195,7 +182,7 @@ void Plugin::compressor(float& l, float& r) {
 }
 
 void Plugin::outputStage(float& l, float& r) {
-  const float g = smooth(kSmoothOutputGain, gainLaw(v(kOutput)));
+  const float g = smooth(kSmoothOutputGain, decadeGain(v(kOutput)));
   l *= g;
   r *= g;
   const bool limiterBypass = !(v(kLimitOn) > 0.0f) || v(kBypass) > 0.0f;

@@ -1,0 +1,41 @@
+#include "effects/compressor/Layout.h"
+
+#include "editor/Formatters.h"
+#include "editor/LayoutRows.h"
+
+namespace hv::compressor {
+namespace {
+
+constexpr const char* kSkins[] = {
+    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
+    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
+};
+
+using namespace rows;
+
+constexpr std::array<ViewSpec, 12> kControls = {
+    onOff(0, "Switch", {680, 8, 704, 32}),
+    onOff(2, "Switch", {24, 152, 48, 176}),
+    onOff(1, "Switch", {24, 176, 48, 200}),
+    knob(5, "KnobGain", {24, 32, 88, 96}, formatGain),
+    knob(6, "Knob", {112, 32, 176, 96}, formatThreshold),
+    knob(7, "Knob", {200, 32, 264, 96}, formatRatio),
+    knob(8, "Knob", {288, 32, 352, 96}, formatAttackMs),
+    knob(10, "Knob", {512, 32, 576, 96}, formatMakeupGain),
+    knob(3, "Knob", {112, 136, 176, 200}, formatGain),
+    knob(4, "Knob", {200, 136, 264, 200}, formatLowCutHz),
+    knob(9, "Knob", {288, 136, 352, 200}, formatReleaseMs),
+    knob(11, "Knob", {512, 136, 576, 200}, formatPercent),
+};
+
+constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({622, 180, 662, 196})};
+
+constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true>(), kLogo);
+
+constexpr EditorLayout kLayout = {.width = 712, .height = 240, .skins = kSkins, .views = kViews};
+
+}  // namespace
+
+const EditorLayout& editorLayout() { return kLayout; }
+
+}  // namespace hv::compressor

@@ -1,0 +1,134 @@
+// The Compressor's editor: its window and controls, the five meters with
+// their lights and scale images, and switches and knobs reaching the host.
+#include "CSwitches.h"
+#include "editor/Meters.h"
+#include "effects/compressor/Editor.h"
+#include "effects/compressor/Plugin.h"
+#include "tests/editor/Automation.h"
+#include "tests/editor/EditorRig.h"
+#include "tests/support/EffectRig.h"
+
+// In the effect's namespace, so that its parameter names are the ones meant.
+namespace hv::compressor {
+namespace {
+
+using test::describe;
+using test::EntryRig;
+using test::Lines;
+using Rig = test::InProcessRig<Plugin, Editor>;
+
+// Views at scale 1.0 (centres).
+constexpr CPoint kListenSwitch{36, 164};
+constexpr CPoint kThresholdKnob{144, 64};
+
+// A sine on the main pair and another on the side-chain, in blocks of 512.
+void processSines(Rig& rig, float amplitude, float keyAmplitude, size_t frames = 8192) {
+  auto main = test::sine(frames, 1000.0f, amplitude);
+  auto key = test::sine(frames, 300.0f, keyAmplitude);
+  std::vector<float> outLeft(512), outRight(512);
+  for (size_t start = 0; start + 512 <= frames; start += 512) {
+    float* in[] = {main.data() + start, main.data() + start, key.data() + start, key.data() + start};
+    float* out[] = {outLeft.data(), outRight.data()};
+    rig.plugin->processReplacing(in, out, 512);
+  }
+}
+
+TEST(CompressorEditorTest, WindowAndControlsFollowTheLayout) {
+  Rig rig;
+  ERect* rect = nullptr;
+  ASSERT_EQ(rig.dispatch(effEditGetRect, 0, 0, &rect), 1);
+  EXPECT_EQ(rect->right, 712);
+  EXPECT_EQ(rect->bottom, 240);
+  rig.open();
+  for (int index = kBypass; index < kLoMeter; ++index)
+    EXPECT_NE(rig.editor()->getControl(index), nullptr) << index;
+  EXPECT_EQ(rig.editor()->getControl(kLoMeter), nullptr);
+  EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(680, 8, 704, 32));
+  EXPECT_EQ(rig.editor()->getControl(kMix)->getViewSize(), CRect(512, 136, 576, 200));
+  EXPECT_EQ(rig.editor()->getOverloadLights().size(), 4u);
+  EXPECT_EQ(rig.editor()->getLevelMeters().size(), 4u);
+  EXPECT_EQ(rig.editor()->getReductionMeters().size(), 1u);
+  EXPECT_EQ(rig.editor()->getScaleImages().size(), 2u);
+}
+
+TEST(CompressorEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
+  Rig rig;
+  rig.plugin->setSampleRate(44100.0f);
+  rig.plugin->setParameter(kLoMeter, 1.0f);
+  rig.plugin->resume();
+  rig.open();
+  for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
+  rig.plugin->setParameter(kLoMeter, 0.0f);
+  rig.idle();
+  for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
+
+  // Uncompressed: no reduction, input and output alike.
+  const auto& meters = rig.editor()->getLevelMeters();
+  GRMeter* reduction = rig.editor()->getReductionMeters()[0];
+  processSines(rig, 0.5f, 0.0f);
+  rig.idle();
+  EXPECT_EQ(reduction->getShownValue(), 1.0f);
+  EXPECT_GT(meters[0]->getShownValue(), 0.5f);
+  EXPECT_EQ(meters[0]->getShownValue(), meters[2]->getShownValue());
+
+  // An input over full scale lights the input lights; the clip keeps the
+  // output at +3 dB, which lights the output lights too.
+  rig.plugin->setParameter(kInput, 1.0f);
+  processSines(rig, 0.5f, 0.0f, 1024);
+  rig.idle();
+  const auto& lights = rig.editor()->getOverloadLights();
+  EXPECT_EQ(lights[0]->getValue(), 1.0f);
+  EXPECT_EQ(lights[1]->getValue(), 1.0f);
+  EXPECT_EQ(lights[2]->getValue(), 1.0f);
+}
+
+TEST(CompressorEditorTest, ALoudSideChainShowsReductionAndLowerOutputMeters) {
+  Rig rig;
+  rig.plugin->setSampleRate(44100.0f);
+  rig.plugin->setParameter(kExternal, 1.0f);
+  rig.plugin->setParameter(kThresh, 0.25f);
+  rig.plugin->setParameter(kRatio, 1.0f);
+  rig.plugin->resume();
+  rig.open();
+  processSines(rig, 0.5f, 1.0f);
+  rig.idle();
+  const auto& meters = rig.editor()->getLevelMeters();
+  EXPECT_LT(rig.editor()->getReductionMeters()[0]->getShownValue(), 0.9f);
+  EXPECT_LT(meters[2]->getShownValue(), meters[0]->getShownValue());
+  EXPECT_LT(meters[3]->getShownValue(), meters[1]->getShownValue());
+  rig.savePicture("compressor-meters");
+}
+
+TEST(CompressorEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
+  for (const char* scale : {"1", "1.375", "2"}) {
+    EntryRig rig(HV_COMPRESSOR_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
+    ASSERT_TRUE(rig.plugin);
+    rig.open();
+    const float s = std::stof(scale);
+    EXPECT_EQ(rig.width(), static_cast<int>(712.0f * s)) << scale;
+    EXPECT_EQ(rig.height(), static_cast<int>(240.0f * s)) << scale;
+    const std::vector<uint32_t> picture = rig.picture();
+    size_t differing = 0;
+    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
+    EXPECT_GT(differing, picture.size() / 2) << scale;
+  }
+}
+
+TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {
+  EntryRig rig(HV_COMPRESSOR_PLUGIN);
+  ASSERT_TRUE(rig.plugin);
+  rig.open();
+  const std::vector<uint32_t> listenOff = rig.area({24, 152, 48, 176});
+  rig.click(kListenSwitch.h, kListenSwitch.v);
+  EXPECT_EQ(rig.plugin->getParameter(kListen), 1.0f);
+  rig.idle();
+  EXPECT_NE(rig.area({24, 152, 48, 176}), listenOff);
+  rig.plugin->context().clearRecords();
+  rig.drag(kThresholdKnob.h, kThresholdKnob.v, 0, 50);
+  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kThresh), 0.75f);
+  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 6", "set 6 0.7500", "end 6"}));
+  EXPECT_EQ(rig.plugin->parameterDisplay(kThresh), "-10.0 dB");
+}
+
+}  // namespace
+}  // namespace hv::compressor
