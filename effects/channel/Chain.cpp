@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "dsp/DynamicsEnvelope.h"
+#include "dsp/DynamicsLaws.h"
 #include "dsp/FilterWarp.h"
 #include "effects/channel/Plugin.h"
 
 namespace hv::channel {
 namespace {
-
-constexpr float kLog2Of10 = 3.321928f;
-constexpr float kDbToLinear = 0.115129255f;
-
-// pow(2, (v - 0.5) * 2 * log2(10)): 0.1 .. 10, that is -20 .. +20 dB.
-float gainLaw(float v) { return std::pow(2.0f, (v - 0.5f) * 2.0f * kLog2Of10); }
-
-// (1 - v) * -40 dB, 0 within a thousandth of a decibel of it.
-float thresholdDb(float v) {
-  const float db = (1.0f - v) * -40.0f;
-  return db > -0.001f ? 0.0f : db;
-}
-
-float attackMs(float v) { return v * v * 199.9f + 0.1f; }
-float releaseMs(float v) { return v * v * 950.0f + 50.0f; }
 
 float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
 
@@ -200,10 +186,8 @@ void Plugin::outputStage(float& l, float& r) {
   r *= g;
   const bool limiterBypass = !(v(kLimitOn) > 0.0f) || v(kBypass) > 0.0f;
   const float threshold =
-      smooth(kSmoothLimiterThreshold, std::exp(thresholdDb(v(kLMThresh)) * kDbToLinear));
-  const float clip = v(kLMClip);
-  const float ceilingDb = clip < 0.5f ? (0.5f - clip) * -80.0f : (clip - 0.5f) * 6.0f;
-  const float ceiling = smooth(kSmoothLimiterCeiling, std::exp(ceilingDb * kDbToLinear));
+      smooth(kSmoothLimiterThreshold, dbToLinear(thresholdDb(v(kLMThresh))));
+  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(ceilingDb(v(kLMClip))));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);
