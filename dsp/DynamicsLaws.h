@@ -8,6 +8,10 @@
 
 namespace hv {
 
+constexpr float kDbToLinear = 0.115129255f;  // ln(10) / 20
+
+inline float dbToLinear(float db) { return std::exp(db * kDbToLinear); }
+
 // pow(2, (v - 0.5) * 2 * log2(10)): 0.1 .. 10, that is -20 .. +20 dB.
 inline float decadeGain(float v) { return std::pow(2.0f, (v - 0.5f) * 2.0f * 3.321928f); }
 
@@ -24,6 +28,9 @@ inline float compressorSlope(float v) {
   const float ratio = v > 0.0f ? v : 0.0f;
   return (1.0f - std::pow(ratio, 0.33333334f)) * 0.9f + 0.1f;
 }
+
+// -40 dB at 0, 0 dB at 0.5, +3 dB (the output clip's level) at 1.
+inline float ceilingDb(float v) { return v < 0.5f ? (0.5f - v) * -80.0f : (v - 0.5f) * 6.0f; }
 
 inline float attackMs(float v) { return v * v * 199.9f + 0.1f; }
 inline float releaseMs(float v) { return v * v * 950.0f + 50.0f; }

@@ -89,8 +89,7 @@ void formatMakeupGain(float value, char* text) {
 void formatReleaseMs(float value, char* text) { writeMs(text, releaseMs(value)); }
 
 void formatCeiling(float value, char* text) {
-  const float db = value < 0.5f ? (0.5f - value) * -80.0f : (value - 0.5f) * 6.0f;
-  writeSignedDb(text, db);
+  writeSignedDb(text, ceilingDb(value));
 }
 
 void formatCubicHz20(float value, char* text) {

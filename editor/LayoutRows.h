@@ -64,29 +64,33 @@ constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpe
   return joined;
 }
 
-// The meter block of the dynamics processors at 392..472 x 16..216: input
+// The meter block of the dynamics processors, 80 wide from x = Left and from
+// y 16 to 216: input
 // scale image, input lights and meters (left, right), with a reduction meter
 // the compressor's "MeterGROff"/"MeterGROn" meter, output lights and meters,
 // output scale image.
-template <bool WithReduction>
+template <bool WithReduction, int Left = 392>
 constexpr auto dynamicsMeterBlock() {
+  constexpr auto at = [](int left, int top, int right, int bottom) {
+    return LayoutRect{Left + left, top, Left + right, bottom};
+  };
   constexpr std::array<ViewSpec, 5> input = {
-      scaleImage("ScaleInput", {392, 16, 416, 216}),
-      overloadLight({414, 22, 419, 24}),
-      overloadLight({421, 22, 426, 24}),
-      levelMeter({414, 24, 419, 216}),
-      levelMeter({421, 24, 426, 216}),
+      scaleImage("ScaleInput", at(0, 16, 24, 216)),
+      overloadLight(at(22, 22, 27, 24)),
+      overloadLight(at(29, 22, 34, 24)),
+      levelMeter(at(22, 24, 27, 216)),
+      levelMeter(at(29, 24, 34, 216)),
   };
   constexpr std::array<ViewSpec, 5> output = {
-      overloadLight({438, 22, 443, 24}),
-      overloadLight({445, 22, 450, 24}),
-      levelMeter({438, 24, 443, 216}),
-      levelMeter({445, 24, 450, 216}),
-      scaleImage("ScaleOutput", {448, 16, 472, 216}),
+      overloadLight(at(46, 22, 51, 24)),
+      overloadLight(at(53, 22, 58, 24)),
+      levelMeter(at(46, 24, 51, 216)),
+      levelMeter(at(53, 24, 58, 216)),
+      scaleImage("ScaleOutput", at(56, 16, 80, 216)),
   };
   if constexpr (WithReduction) {
     constexpr std::array<ViewSpec, 1> reduction = {
-        reductionMeter({429, 24, 435, 216}, "MeterGROff", "MeterGROn")};
+        reductionMeter(at(37, 24, 43, 216), "MeterGROff", "MeterGROn")};
     return joinViews(input, reduction, output);
   } else {
     return joinViews(input, output);

@@ -11,8 +11,6 @@
 namespace hv::channel {
 namespace {
 
-constexpr float kDbToLinear = 0.115129255f;
-
 float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
 
 // A Butterworth cut section per channel at the warp w.
@@ -161,7 +159,7 @@ void Plugin::gate(float& l, float& r) {
   if (!(v(kGateOn) > 0.0f)) return;
   float db = (1.0f - v(kGTThresh)) * (v(kGTLoThr) > 0.0f ? -80.0f : -40.0f);
   if (db > -0.001f) db = 0.0f;
-  const float threshold = smooth(kSmoothGateThreshold, std::exp(db * kDbToLinear));
+  const float threshold = smooth(kSmoothGateThreshold, dbToLinear(db));
   gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
 }
 
@@ -187,10 +185,8 @@ void Plugin::outputStage(float& l, float& r) {
   r *= g;
   const bool limiterBypass = !(v(kLimitOn) > 0.0f) || v(kBypass) > 0.0f;
   const float threshold =
-      smooth(kSmoothLimiterThreshold, std::exp(thresholdDb(v(kLMThresh)) * kDbToLinear));
-  const float clip = v(kLMClip);
-  const float ceilingDb = clip < 0.5f ? (0.5f - clip) * -80.0f : (clip - 0.5f) * 6.0f;
-  const float ceiling = smooth(kSmoothLimiterCeiling, std::exp(ceilingDb * kDbToLinear));
+      smooth(kSmoothLimiterThreshold, dbToLinear(thresholdDb(v(kLMThresh))));
+  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(ceilingDb(v(kLMClip))));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

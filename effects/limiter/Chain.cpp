@@ -1,0 +1,42 @@
+// The Limiter's audio path, one frame at a time, in single precision.
+#include "dsp/DynamicsLaws.h"
+#include "effects/limiter/Plugin.h"
+
+namespace hv::limiter {
+
+void Plugin::beginBlock(int sampleFrames) {
+  // From the stored value, unsmoothed: a Release change takes effect at the next block.
+  limiter.releaseCoef = limiterCoefficient(releaseMs(v(kRelease)), limiter.sampleRate);
+  MeteredPluginBase::beginBlock(sampleFrames);
+}
+
+void Plugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                           int index) {
+  const float dryLeft = *left;
+  const float dryRight = *right;
+
+  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
+  float l = dryLeft * g;
+  float r = dryRight * g;
+  meters.gatherLevel(kMeterInLeft, l);
+  meters.gatherLevel(kMeterInRight, r);
+
+  const float ceiling = smooth(kSmoothCeiling, dbToLinear(ceilingDb(v(kClip))));
+  const float threshold = smooth(kSmoothThreshold, dbToLinear(thresholdDb(v(kThresh))));
+  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
+
+  // Fully bypassed, the limiter still delays (the latency never changes)
+  // but neither limits nor clamps.
+  const float gain = limiter.process(l, r, threshold, ceiling, m == 1.0f);
+  l = bypassMix(l, dryLeft, m);
+  r = bypassMix(r, dryRight, m);
+  meters.gatherGain(kMeterGain, gain);
+  meters.gatherLevel(kMeterOutLeft, l);
+  meters.gatherLevel(kMeterOutRight, r);
+
+  *left = l;
+  *right = r;
+  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
+}
+
+}  // namespace hv::limiter

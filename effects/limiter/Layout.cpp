@@ -1,0 +1,37 @@
+#include "effects/limiter/Layout.h"
+
+#include "editor/Formatters.h"
+#include "editor/LayoutRows.h"
+#include "effects/limiter/Parameters.h"
+
+namespace hv::limiter {
+namespace {
+
+constexpr const char* kSkins[] = {
+    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
+    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
+};
+
+using namespace rows;
+
+// Input over Clip and Thresh over Release at the left, the meters in the
+// middle, Bypass and the logo menu at the right edge.
+constexpr std::array<ViewSpec, 5> kControls = {
+    onOff(kBypass, "Switch", {384, 8, 408, 32}),
+    knob(kInput, "KnobGain", {24, 32, 88, 96}, formatGain),
+    knob(kThresh, "Knob", {112, 32, 176, 96}, formatThreshold),
+    knob(kClip, "Knob", {24, 136, 88, 200}, formatCeiling),
+    knob(kRelease, "Knob", {112, 136, 176, 200}, formatReleaseMs),
+};
+
+constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({344, 180, 384, 196})};
+
+constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true, 216>(), kLogo);
+
+constexpr EditorLayout kLayout = {.width = 416, .height = 240, .skins = kSkins, .views = kViews};
+
+}  // namespace
+
+const EditorLayout& editorLayout() { return kLayout; }
+
+}  // namespace hv::limiter

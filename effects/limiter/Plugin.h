@@ -1,0 +1,39 @@
+// The Limiter: an input gain, the look-ahead limiter (1.5 ms, reported to
+// the host as latency) with its ceiling clamp, a 40 ms bypass crossfade to
+// the undelayed input and five meters.
+#pragma once
+
+#include "core/MeteredPluginBase.h"
+#include "dsp/LookaheadLimiter.h"
+#include "dsp/ParamSmoother.h"
+#include "effects/limiter/Parameters.h"
+
+namespace hv::limiter {
+
+// The smoothed quantities, in this order. Ceiling and threshold glide as
+// linear amplitudes.
+enum Smoother : int { kSmoothBypass, kSmoothInputGain, kSmoothCeiling, kSmoothThreshold, kNumSmoothers };
+
+class Plugin : public MeteredPluginBase {
+ public:
+  explicit Plugin(audioMasterCallback audioMaster);
+
+  void setSampleRate(float rate) override;
+  void refreshParameters() override;
+  void beginBlock(int sampleFrames) override;
+  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                     int index) override;
+
+  const LookaheadLimiter& lookahead() const { return limiter; }
+
+ private:
+  float v(int index) const { return paramValues[index]; }
+  float smooth(int k, float target) { return smoothers[k].process(target); }
+  void applySampleRate(float rate);
+
+  // The rings live in the record: the plug-in frees nothing itself.
+  LookaheadLimiter limiter;
+  ParamSmoother smoothers[kNumSmoothers];
+};
+
+}  // namespace hv::limiter
