@@ -1,6 +1,7 @@
 // Rows of an editor layout table, one helper per kind of view, and the meter
 // block that the dynamics processors share. A table is a constexpr array of
-// rows; joinViews puts shared blocks and an effect's own rows together.
+// rows; joinViews (joinRows for any table) puts shared blocks and an effect's
+// own rows together.
 #pragma once
 
 #include <array>
@@ -53,15 +54,30 @@ constexpr ViewSpec logoMenu(LayoutRect rect) {
   return {.tag = 1000, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = rect};
 }
 
-template <std::size_t... Sizes>
-constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpec, Sizes>&... parts) {
-  std::array<ViewSpec, (Sizes + ...)> joined{};
+// Rows of any table (views, or a skin design's sections and captions) in order.
+template <typename Row, std::size_t... Sizes>
+constexpr std::array<Row, (Sizes + ...)> joinRows(const std::array<Row, Sizes>&... parts) {
+  std::array<Row, (Sizes + ...)> joined{};
   std::size_t next = 0;
   auto append = [&](const auto& part) {
-    for (const ViewSpec& row : part) joined[next++] = row;
+    for (const Row& row : part) joined[next++] = row;
   };
   (append(parts), ...);
   return joined;
+}
+
+template <std::size_t... Sizes>
+constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpec, Sizes>&... parts) {
+  return joinRows(parts...);
+}
+
+// A block of views moved by dx, dy: a shared block placed elsewhere.
+template <std::size_t Size>
+constexpr std::array<ViewSpec, Size> movedViews(std::array<ViewSpec, Size> views, int dx, int dy) {
+  for (ViewSpec& view : views) {
+    view.rect = {view.rect.left + dx, view.rect.top + dy, view.rect.right + dx, view.rect.bottom + dy};
+  }
+  return views;
 }
 
 // The meter block of the dynamics processors at 392..472 x 16..216: input
