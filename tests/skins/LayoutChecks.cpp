@@ -1,0 +1,123 @@
+#include "tests/skins/LayoutChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "tests/skins/SkinImage.h"
+
+namespace hv::test {
+namespace {
+
+std::string upper(const char* text) {
+  std::string result = text;
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+bool isControl(const ViewSpec& view) {
+  return view.kind == ViewKind::Knob || view.kind == ViewKind::OnOffButton || view.kind == ViewKind::VerticalSwitch;
+}
+
+// Frames per image as the editor cuts them.
+int framesOf(const ViewSpec& view, const SkinImage& image) {
+  switch (view.kind) {
+    case ViewKind::Knob: return 101;
+    case ViewKind::OnOffButton: return 2;
+    case ViewKind::VerticalSwitch: return view.positions;
+    case ViewKind::MovieButton: return view.subImageHeight > 0 ? image.height() / view.subImageHeight : 0;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, int numParams) {
+  std::multiset<int> tags;
+  for (const ViewSpec& view : layout.views) {
+    if (isControl(view)) tags.insert(view.tag);
+  }
+  const int loMeter = numParams - 1;
+  for (int tag = 0; tag < loMeter; ++tag) EXPECT_EQ(tags.count(tag), 1u) << "tag " << tag;
+  EXPECT_EQ(tags.count(loMeter), 0u);
+  EXPECT_EQ(tags.size(), static_cast<size_t>(loMeter));
+}
+
+void expectSkinsLoadedOnceAndCoveringEveryView(const EditorLayout& layout) {
+  ASSERT_FALSE(layout.skins.empty());
+  EXPECT_EQ(upper(layout.skins[0]), "BACKGROUND");
+  std::set<std::string> loaded;
+  for (const char* skin : layout.skins) EXPECT_TRUE(loaded.insert(upper(skin)).second) << skin;
+  for (const ViewSpec& view : layout.views) {
+    for (const char* skin : {view.skin, view.skin2}) {
+      if (skin != nullptr) {
+        EXPECT_TRUE(loaded.count(upper(skin))) << skin;
+      }
+    }
+  }
+}
+
+void expectOnePopUpFormatterPerKnob(const EditorLayout& layout, int dataTag, int userData) {
+  for (const ViewSpec& view : layout.views) {
+    if (view.kind != ViewKind::Knob) continue;
+    EXPECT_NE(view.formatter == nullptr, view.formatterWithData == nullptr) << "tag " << view.tag;
+    if (view.tag == dataTag) {
+      EXPECT_NE(view.formatterWithData, nullptr);
+      EXPECT_EQ(view.userData, userData);
+    } else {
+      EXPECT_EQ(view.userData, 0) << "tag " << view.tag;
+    }
+  }
+}
+
+void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout) {
+  for (const ViewSpec& view : layout.views) {
+    EXPECT_GE(view.rect.left, 0);
+    EXPECT_GE(view.rect.top, 0);
+    EXPECT_LE(view.rect.right, layout.width);
+    EXPECT_LE(view.rect.bottom, layout.height);
+    if (view.kind == ViewKind::VerticalSwitch || view.kind == ViewKind::MovieButton) {
+      EXPECT_EQ(view.subImageHeight, view.rect.height()) << "tag " << view.tag;
+    }
+    for (const char* skin : {view.skin, view.skin2}) {
+      if (skin == nullptr) continue;
+      const SkinImage image = loadSkin(skin);
+      ASSERT_TRUE(image.valid()) << skin;
+      const int frames = framesOf(view, image);
+      ASSERT_GT(frames, 0) << skin;
+      EXPECT_EQ(image.width(), view.rect.width()) << skin << " at tag " << view.tag;
+      EXPECT_EQ(image.height(), frames * view.rect.height()) << skin << " at tag " << view.tag;
+    }
+  }
+}
+
+void expectEveryControlNamed(const EditorLayout& layout, const SkinDesign& design) {
+  std::set<int> named;
+  for (const SkinLabel& label : design.labels) named.insert(label.tag);
+  for (const SkinPositionNames& names : design.positionNames) named.insert(names.tag);
+  for (const SkinSection& section : design.sections) named.insert(section.switchTag);
+  for (const ViewSpec& view : layout.views) {
+    if (isControl(view)) {
+      EXPECT_TRUE(named.count(view.tag)) << "tag " << view.tag;
+    }
+  }
+}
+
+void expectCaptionsUnderTheKnobs(const EditorLayout& layout) {
+  const SkinImage background = loadSkin("Background");
+  ASSERT_TRUE(background.valid());
+  for (const ViewSpec& view : layout.views) {
+    if (view.kind != ViewKind::Knob) continue;
+    int bright = 0;
+    for (int y = view.rect.top + 64; y < view.rect.top + 88; ++y) {
+      for (int x = view.rect.left - 8; x < view.rect.left + 72; ++x) {
+        if (background.at(x, y).luminance() > 150) ++bright;
+      }
+    }
+    EXPECT_GE(bright, 4) << "tag " << view.tag;
+  }
+}
+
+}  // namespace hv::test
