@@ -24,7 +24,7 @@ inline constexpr int kLoMeter = 40;
 inline constexpr int kNumParams = 41;
 
 inline constexpr StripIndices kStripIndices = {
-    .hfq = kHFQ, .lfPkOn = kLFPkOn, .hfPkOn = kHFPkOn, .gtLoThr = kGTLoThr, .loMeter = kLoMeter};
+    .hfq = kHFQ, .lfPkOn = kLFPkOn, .hfPkOn = kHFPkOn, .gtLoThr = kGTLoThr};
 
 // Meters: input left and right, compressor gain, limiter gain, output left
 // and right; all but the limiter's fed by the shared strip.

@@ -55,7 +55,6 @@ struct StripIndices {
   int lfPkOn;   // LF band bell (else low shelf)
   int hfPkOn;   // HF band bell (else high shelf)
   int gtLoThr;  // gate threshold range 80 dB
-  int loMeter;  // meters in their wide range
 };
 
 // GCEOrder names: "G-C-E", "G-E-C", "E-G-C".

@@ -24,7 +24,7 @@ inline constexpr int kLoMeter = 39;
 inline constexpr int kNumParams = 40;
 
 inline constexpr StripIndices kStripIndices = {
-    .hfq = kHFQ, .lfPkOn = kLFPkOn, .hfPkOn = kHFPkOn, .gtLoThr = kGTLoThr, .loMeter = kLoMeter};
+    .hfq = kHFQ, .lfPkOn = kLFPkOn, .hfPkOn = kHFPkOn, .gtLoThr = kGTLoThr};
 
 // The input modes, in switch order.
 enum InputMode : int { kNormal, kSwapLeftRight, kLeftOnly, kRightOnly, kMonoMix };
