@@ -1,7 +1,5 @@
 // The whole Tarvel strip per sample frame: all sections off and every
 // section on, with the input mode mixing to mono.
-#include <vector>
-
 #include "BenchSupport.h"
 #include "effects/tarvel/Plugin.h"
 
@@ -21,16 +19,7 @@ void runTarvel(benchmark::State& state, bool allSectionsOn) {
     plugin.setParameter(tarvel::kInMode, 1.0f);
   }
   plugin.resume();
-  auto left = noiseBlock(1);
-  auto right = noiseBlock(2);
-  std::vector<float> outLeft(kBlockLength), outRight(kBlockLength);
-  float* inputs[] = {left.data(), right.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  for (auto _ : state) {
-    plugin.processReplacing(inputs, outputs, static_cast<VstInt32>(kBlockLength));
-    benchmark::DoNotOptimize(outLeft.data());
-  }
-  reportPerSample(state);
+  runStereoBlocks(state, plugin);
 }
 
 void TarvelSectionsOff(benchmark::State& state) { runTarvel(state, false); }
