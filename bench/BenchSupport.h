@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace hv::bench {
 
@@ -29,6 +30,21 @@ inline void reportPerSample(benchmark::State& state, size_t samplesPerIteration 
   state.counters["per_sample"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * static_cast<double>(samplesPerIteration),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Times an effect's 32-bit loop on blocks of stereo noise, per sample frame.
+template <typename Effect>
+void runStereoBlocks(benchmark::State& state, Effect& effect) {
+  auto left = noiseBlock(1);
+  auto right = noiseBlock(2);
+  std::vector<float> outLeft(kBlockLength), outRight(kBlockLength);
+  float* inputs[] = {left.data(), right.data()};
+  float* outputs[] = {outLeft.data(), outRight.data()};
+  for (auto _ : state) {
+    effect.processReplacing(inputs, outputs, static_cast<int>(kBlockLength));
+    benchmark::DoNotOptimize(outLeft.data());
+  }
+  reportPerSample(state);
 }
 
 }  // namespace hv::bench

@@ -1,6 +1,7 @@
 // Rows of an editor layout table, one helper per kind of view, and the meter
 // block that the dynamics processors share. A table is a constexpr array of
-// rows; joinViews puts shared blocks and an effect's own rows together.
+// rows; joinViews (joinRows for any table) puts shared blocks and an effect's
+// own rows together.
 #pragma once
 
 #include <array>
@@ -53,44 +54,55 @@ constexpr ViewSpec logoMenu(LayoutRect rect) {
   return {.tag = 1000, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = rect};
 }
 
-template <std::size_t... Sizes>
-constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpec, Sizes>&... parts) {
-  std::array<ViewSpec, (Sizes + ...)> joined{};
+// Rows of any table (views, or a skin design's sections and captions) in order.
+template <typename Row, std::size_t... Sizes>
+constexpr std::array<Row, (Sizes + ...)> joinRows(const std::array<Row, Sizes>&... parts) {
+  std::array<Row, (Sizes + ...)> joined{};
   std::size_t next = 0;
   auto append = [&](const auto& part) {
-    for (const ViewSpec& row : part) joined[next++] = row;
+    for (const Row& row : part) joined[next++] = row;
   };
   (append(parts), ...);
   return joined;
 }
 
-// The meter block of the dynamics processors, 80 wide from x = Left and from
-// y 16 to 216: input
+template <std::size_t... Sizes>
+constexpr std::array<ViewSpec, (Sizes + ...)> joinViews(const std::array<ViewSpec, Sizes>&... parts) {
+  return joinRows(parts...);
+}
+
+// A block of views moved by dx, dy: a shared block placed elsewhere.
+template <std::size_t Size>
+constexpr std::array<ViewSpec, Size> movedViews(std::array<ViewSpec, Size> views, int dx, int dy) {
+  for (ViewSpec& view : views) {
+    view.rect = {view.rect.left + dx, view.rect.top + dy, view.rect.right + dx, view.rect.bottom + dy};
+  }
+  return views;
+}
+
+// The meter block of the dynamics processors at 392..472 x 16..216: input
 // scale image, input lights and meters (left, right), with a reduction meter
 // the compressor's "MeterGROff"/"MeterGROn" meter, output lights and meters,
 // output scale image.
-template <bool WithReduction, int Left = 392>
+template <bool WithReduction>
 constexpr auto dynamicsMeterBlock() {
-  constexpr auto at = [](int left, int top, int right, int bottom) {
-    return LayoutRect{Left + left, top, Left + right, bottom};
-  };
   constexpr std::array<ViewSpec, 5> input = {
-      scaleImage("ScaleInput", at(0, 16, 24, 216)),
-      overloadLight(at(22, 22, 27, 24)),
-      overloadLight(at(29, 22, 34, 24)),
-      levelMeter(at(22, 24, 27, 216)),
-      levelMeter(at(29, 24, 34, 216)),
+      scaleImage("ScaleInput", {392, 16, 416, 216}),
+      overloadLight({414, 22, 419, 24}),
+      overloadLight({421, 22, 426, 24}),
+      levelMeter({414, 24, 419, 216}),
+      levelMeter({421, 24, 426, 216}),
   };
   constexpr std::array<ViewSpec, 5> output = {
-      overloadLight(at(46, 22, 51, 24)),
-      overloadLight(at(53, 22, 58, 24)),
-      levelMeter(at(46, 24, 51, 216)),
-      levelMeter(at(53, 24, 58, 216)),
-      scaleImage("ScaleOutput", at(56, 16, 80, 216)),
+      overloadLight({438, 22, 443, 24}),
+      overloadLight({445, 22, 450, 24}),
+      levelMeter({438, 24, 443, 216}),
+      levelMeter({445, 24, 450, 216}),
+      scaleImage("ScaleOutput", {448, 16, 472, 216}),
   };
   if constexpr (WithReduction) {
     constexpr std::array<ViewSpec, 1> reduction = {
-        reductionMeter(at(37, 24, 43, 216), "MeterGROff", "MeterGROn")};
+        reductionMeter({429, 24, 435, 216}, "MeterGROff", "MeterGROn")};
     return joinViews(input, reduction, output);
   } else {
     return joinViews(input, output);

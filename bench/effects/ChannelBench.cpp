@@ -1,7 +1,5 @@
 // The whole Channel strip per sample frame: all sections off (the limiter's
 // delay still runs) and every section on.
-#include <vector>
-
 #include "BenchSupport.h"
 #include "effects/channel/Plugin.h"
 
@@ -20,16 +18,7 @@ void runChannel(benchmark::State& state, bool allSectionsOn) {
     plugin.setParameter(channel::kCPThresh, 0.5f);
   }
   plugin.resume();
-  auto left = noiseBlock(1);
-  auto right = noiseBlock(2);
-  std::vector<float> outLeft(kBlockLength), outRight(kBlockLength);
-  float* inputs[] = {left.data(), right.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  for (auto _ : state) {
-    plugin.processReplacing(inputs, outputs, static_cast<VstInt32>(kBlockLength));
-    benchmark::DoNotOptimize(outLeft.data());
-  }
-  reportPerSample(state);
+  runStereoBlocks(state, plugin);
 }
 
 void ChannelSectionsOff(benchmark::State& state) { runChannel(state, false); }

@@ -1,44 +1,9 @@
-// The Channel strip's audio path, one frame at a time. Laws and comparisons
-// are single precision; smoothers step only where their section runs.
-#include <algorithm>
-#include <cmath>
-
-#include "dsp/DynamicsEnvelope.h"
+// The Channel strip's frame: the shared strip, with the look-ahead limiter
+// after the output gain. Laws and comparisons are single precision.
 #include "dsp/DynamicsLaws.h"
-#include "dsp/FilterWarp.h"
 #include "effects/channel/Plugin.h"
 
 namespace hv::channel {
-namespace {
-
-float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
-
-// A Butterworth cut section per channel at the warp w.
-template <typename Section>
-void filterPair(Section (&pair)[2], float w, float& l, float& r) {
-  for (Section& section : pair) {
-    section.warp = w;
-    section.damping = kButterworthDamping;
-  }
-  l = pair[0].process(l);
-  r = pair[1].process(r);
-}
-
-// One band record per channel.
-template <typename Band>
-void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, float gain) {
-  l = pair[0].process(l, fn, shapeOrQ, gain);
-  r = pair[1].process(r, fn, shapeOrQ, gain);
-}
-
-}  // namespace
-
-void Plugin::beginBlock(int sampleFrames) {
-  const float rate = compressorEnvelope.sampleRate;
-  compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
-  compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
-  MeteredPluginBase::beginBlock(sampleFrames);
-}
 
 void Plugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
                            int index) {
@@ -47,146 +12,26 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   const float dryLeft = l;
   const float dryRight = r;
 
-  inputStage(l, r);
-
-  if (v(kGateOn) > 0.0f) {
-    const float rate = gateEnvelope.sampleRate;
-    gateEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kGTAtt)), rate);
-    gateEnvelope.holdSamples = v(kGTHold) * v(kGTHold) * 1000.0f * 0.001f * rate;
-    gateEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kGTRel)), rate);
-  }
-  if (v(kCompOn) > 0.0f) {
-    const float rate = compressorEnvelope.sampleRate;
-    compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
-    compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
-  }
+  inputGain(l, r);
+  inputFilters(l, r);
+  updateTimeConstants();
   if (v(kLimitOn) > 0.0f) {
     limiter.releaseCoef = limiterCoefficient(releaseMs(v(kLMRel)), limiter.sampleRate);
   }
-
-  switch (sectionOrder(v(kGCEOrder))) {
-    case 0:
-      gate(l, r);
-      compressor(l, r);
-      equaliser(l, r);
-      break;
-    case 1:
-      gate(l, r);
-      equaliser(l, r);
-      compressor(l, r);
-      break;
-    default:
-      equaliser(l, r);
-      gate(l, r);
-      compressor(l, r);
-      break;
-  }
-
-  outputStage(l, r);
-
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  sections(l, r);
+  outputGain(l, r);
+  limiterStage(l, r);
+  bypassFade(l, r, dryLeft, dryRight);
 
   *left = l;
   *right = r;
   MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
 }
 
-void Plugin::inputStage(float& l, float& r) {
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  l *= g;
-  r *= g;
-  meters.gatherLevel(kMeterInLeft, l);
-  meters.gatherLevel(kMeterInRight, r);
-
-  const float half = getSampleRate() * 0.5f;
-  const float hpCut = v(kHPFCut);
-  const float lpCut = v(kLPFCut);
-  const float fHighPass = smooth(kSmoothHighPassCut, (hpCut * hpCut * 1490.0f + 10.0f) / half);
-  const float fLowPass = smooth(kSmoothLowPassCut, (lpCut * lpCut * 13500.0f + 1500.0f) / half);
-  if (v(kHPFOn) > 0.0f) filterPair(highPass, highPassWarp(fHighPass), l, r);
-  if (v(kLPFOn) > 0.0f) filterPair(lowPass, lowPassWarp(fLowPass), l, r);
-}
-
-void Plugin::equaliser(float& l, float& r) {
-  if (!(v(kEQOn) > 0.0f)) return;
-  const float half = getSampleRate() * 0.5f;
-  // Smoothed normalised frequency and gain of a band; a band whose smoothed
-  // gain is exactly flat runs no record (NaN is not flat).
-  struct BandSetting {
-    float fn;
-    float gain;
-    bool flat() const { return gain == 0.5f; }
-  };
-  const auto band = [&](int freqSmoother, float hz, int gainSmoother, int gainParam) {
-    const float fn = smooth(freqSmoother, hz / half);
-    return BandSetting{fn, smooth(gainSmoother, v(gainParam))};
-  };
-
-  const float lf = v(kLFFreq);
-  const BandSetting low = band(kSmoothLFFreq, lf * lf * 570.0f + 30.0f, kSmoothLFGain, kLFGain);
-  if (!low.flat()) {
-    if (v(kLFPkOn) > 0.0f)
-      processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
-    else
-      processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
-  }
-
-  const float lmf = v(kLMFFreq);
-  const BandSetting lowMid =
-      band(kSmoothLMFFreq, lmf * lmf * 1850.0f + 150.0f, kSmoothLMFGain, kLMFGain);
-  if (!lowMid.flat()) processPair(lowMidBell, l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
-
-  const float hmf = v(kHMFFreq);
-  const BandSetting highMid =
-      band(kSmoothHMFFreq, hmf * hmf * 7600.0f + 400.0f, kSmoothHMFGain, kHMFGain);
-  if (!highMid.flat()) processPair(highMidBell, l, r, highMid.fn, v(kHMFQ), highMid.gain);
-
-  const float hf = v(kHFFreq);
-  const BandSetting high = band(kSmoothHFFreq, hf * hf * 18500.0f + 1500.0f, kSmoothHFGain, kHFGain);
-  if (!high.flat()) {
-    if (v(kHFPkOn) > 0.0f)
-      processPair(highBell, l, r, high.fn, v(kHFQ), high.gain);
-    else
-      processPair(highShelf, l, r, high.fn, v(kHFQ), high.gain);
-  }
-}
-
-void Plugin::gate(float& l, float& r) {
-  if (!(v(kGateOn) > 0.0f)) return;
-  float db = (1.0f - v(kGTThresh)) * (v(kGTLoThr) > 0.0f ? -80.0f : -40.0f);
-  if (db > -0.001f) db = 0.0f;
-  const float threshold = smooth(kSmoothGateThreshold, dbToLinear(db));
-  gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
-}
-
-void Plugin::compressor(float& l, float& r) {
-  if (!(v(kCompOn) > 0.0f)) return;
-  float compressedLeft = l;
-  float compressedRight = r;
-  const float threshold = smooth(kSmoothCompThreshold, thresholdDb(v(kCPThresh)));
-  const float slope = smooth(kSmoothCompSlope, compressorSlope(v(kCPRatio)));
-  // One detector for both channels, fed before compression.
-  const float gain =
-      compressorEnvelope.process(compressedLeft, compressedRight, threshold, slope, louder(l, r));
-  const float makeup = smooth(kSmoothMakeup, v(kCPMakeup) * 9.0f + 1.0f);
-  const float mix = smooth(kSmoothCompMix, v(kCPMix));
-  l = mix * compressedLeft * makeup + (1.0f - mix) * l;
-  r = mix * compressedRight * makeup + (1.0f - mix) * r;
-  meters.gatherGain(kMeterComp, gain);
-}
-
-void Plugin::outputStage(float& l, float& r) {
-  const float g = smooth(kSmoothOutputGain, decadeGain(v(kOutput)));
-  l *= g;
-  r *= g;
+void Plugin::limiterStage(float& l, float& r) {
   const bool limiterBypass = !(v(kLimitOn) > 0.0f) || v(kBypass) > 0.0f;
-  const float threshold =
-      smooth(kSmoothLimiterThreshold, dbToLinear(thresholdDb(v(kLMThresh))));
-  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(ceilingDb(v(kLMClip))));
+  const float threshold = limiterSmoothers[0].process(dbToLinear(thresholdDb(v(kLMThresh))));
+  const float ceiling = limiterSmoothers[1].process(dbToLinear(ceilingDb(v(kLMClip))));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

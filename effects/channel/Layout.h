@@ -4,11 +4,11 @@
 #pragma once
 
 #include "editor/Layout.h"
+#include "effects/channel/StripLayout.h"
 
 namespace hv::channel {
 
-// User data id of the GTThresh pop-up formatter: the editor's gateLowRange flag.
-inline constexpr int kUserDataGateLowRange = 1;
+using strip::kUserDataGateLowRange;
 
 const EditorLayout& editorLayout();
 

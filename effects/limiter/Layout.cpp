@@ -26,7 +26,7 @@ constexpr std::array<ViewSpec, 5> kControls = {
 
 constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({344, 180, 384, 196})};
 
-constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true, 216>(), kLogo);
+constexpr auto kViews = joinViews(kControls, movedViews(dynamicsMeterBlock<true>(), 216 - 392, 0), kLogo);
 
 constexpr EditorLayout kLayout = {.width = 416, .height = 240, .skins = kSkins, .views = kViews};
 

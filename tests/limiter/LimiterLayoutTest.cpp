@@ -10,14 +10,20 @@ namespace hv::test {
 namespace {
 
 TEST(LimiterLayout, EveryParameterButLoMeterHasOneControl) {
-  expectOneControlPerParameter(limiter::editorLayout(), limiter::kLoMeter);
+  expectOneControlPerParameterButLoMeter(limiter::editorLayout(), limiter::kNumParams);
 }
 
 TEST(LimiterLayout, SkinsAreLoadedOnceAndCoverEveryView) {
-  expectSkinsLoadedOnceCoveringEveryView(limiter::editorLayout());
+  expectSkinsLoadedOnceAndCoveringEveryView(limiter::editorLayout());
 }
 
-TEST(LimiterLayout, EveryViewImageFrameHasTheViewSize) { expectViewImagesFitTheirViews(limiter::editorLayout()); }
+TEST(LimiterLayout, EveryKnobHasItsPopUpFormatter) {
+  expectOnePopUpFormatterPerKnob(limiter::editorLayout(), -1, 0);
+}
+
+TEST(LimiterLayout, EveryViewImageFrameHasTheViewSize) {
+  expectEveryViewImageFrameOfTheViewSize(limiter::editorLayout());
+}
 
 TEST(LimiterLayout, EveryControlIsNamedOnTheBackground) {
   expectEveryControlNamed(limiter::editorLayout(), limiter::skinDesign());

@@ -10,29 +10,21 @@
 namespace hv::test {
 namespace {
 
-// LoMeter (40) has no control of its own.
 TEST(ChannelLayout, EveryParameterButLoMeterHasOneControl) {
-  expectOneControlPerParameter(channel::editorLayout(), 40);
+  expectOneControlPerParameterButLoMeter(channel::editorLayout(), 41);
 }
 
 TEST(ChannelLayout, SkinsAreLoadedOnceAndCoverEveryView) {
-  expectSkinsLoadedOnceCoveringEveryView(channel::editorLayout());
+  expectSkinsLoadedOnceAndCoveringEveryView(channel::editorLayout());
 }
 
 TEST(ChannelLayout, KnobsHaveOnePopUpFormatter) {
-  for (const ViewSpec& view : channel::editorLayout().views) {
-    if (view.kind != ViewKind::Knob) continue;
-    EXPECT_NE(view.formatter == nullptr, view.formatterWithData == nullptr) << "tag " << view.tag;
-    if (view.tag == 20) {
-      EXPECT_NE(view.formatterWithData, nullptr);
-      EXPECT_EQ(view.userData, channel::kUserDataGateLowRange);
-    } else {
-      EXPECT_EQ(view.userData, 0) << "tag " << view.tag;
-    }
-  }
+  expectOnePopUpFormatterPerKnob(channel::editorLayout(), 20, channel::kUserDataGateLowRange);
 }
 
-TEST(ChannelLayout, EveryViewImageFrameHasTheViewSize) { expectViewImagesFitTheirViews(channel::editorLayout()); }
+TEST(ChannelLayout, EveryViewImageFrameHasTheViewSize) {
+  expectEveryViewImageFrameOfTheViewSize(channel::editorLayout());
+}
 
 TEST(ChannelLayout, EveryControlIsNamedOnTheBackground) {
   expectEveryControlNamed(channel::editorLayout(), channel::skinDesign());

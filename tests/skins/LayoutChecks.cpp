@@ -17,6 +17,10 @@ std::string upper(const char* text) {
   return result;
 }
 
+bool isControl(const ViewSpec& view) {
+  return view.kind == ViewKind::Knob || view.kind == ViewKind::OnOffButton || view.kind == ViewKind::VerticalSwitch;
+}
+
 // Frames per image as the editor cuts them.
 int framesOf(const ViewSpec& view, const SkinImage& image) {
   switch (view.kind) {
@@ -30,20 +34,18 @@ int framesOf(const ViewSpec& view, const SkinImage& image) {
 
 }  // namespace
 
-bool isControl(const ViewSpec& view) {
-  return view.kind == ViewKind::Knob || view.kind == ViewKind::OnOffButton || view.kind == ViewKind::VerticalSwitch;
-}
-
-void expectOneControlPerParameter(const EditorLayout& layout, int controlled) {
+void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, int numParams) {
   std::multiset<int> tags;
   for (const ViewSpec& view : layout.views) {
     if (isControl(view)) tags.insert(view.tag);
   }
-  for (int tag = 0; tag < controlled; ++tag) EXPECT_EQ(tags.count(tag), 1u) << "tag " << tag;
-  EXPECT_EQ(tags.size(), static_cast<size_t>(controlled));
+  const int loMeter = numParams - 1;
+  for (int tag = 0; tag < loMeter; ++tag) EXPECT_EQ(tags.count(tag), 1u) << "tag " << tag;
+  EXPECT_EQ(tags.count(loMeter), 0u);
+  EXPECT_EQ(tags.size(), static_cast<size_t>(loMeter));
 }
 
-void expectSkinsLoadedOnceCoveringEveryView(const EditorLayout& layout) {
+void expectSkinsLoadedOnceAndCoveringEveryView(const EditorLayout& layout) {
   ASSERT_FALSE(layout.skins.empty());
   EXPECT_EQ(upper(layout.skins[0]), "BACKGROUND");
   std::set<std::string> loaded;
@@ -57,7 +59,20 @@ void expectSkinsLoadedOnceCoveringEveryView(const EditorLayout& layout) {
   }
 }
 
-void expectViewImagesFitTheirViews(const EditorLayout& layout) {
+void expectOnePopUpFormatterPerKnob(const EditorLayout& layout, int dataTag, int userData) {
+  for (const ViewSpec& view : layout.views) {
+    if (view.kind != ViewKind::Knob) continue;
+    EXPECT_NE(view.formatter == nullptr, view.formatterWithData == nullptr) << "tag " << view.tag;
+    if (view.tag == dataTag) {
+      EXPECT_NE(view.formatterWithData, nullptr);
+      EXPECT_EQ(view.userData, userData);
+    } else {
+      EXPECT_EQ(view.userData, 0) << "tag " << view.tag;
+    }
+  }
+}
+
+void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout) {
   for (const ViewSpec& view : layout.views) {
     EXPECT_GE(view.rect.left, 0);
     EXPECT_GE(view.rect.top, 0);

@@ -1,6 +1,6 @@
-// Checks of an effect's layout table against its embedded skins and its skin
-// design, shared by every effect's layout tests (call them from a test whose
-// executable embeds that effect's skins).
+// An effect's layout table against its embedded skins and its skin design:
+// every control exists once, every view's image has the view's size, and
+// every control carries a caption where the background shows it.
 #pragma once
 
 #include "editor/Layout.h"
@@ -8,17 +8,14 @@
 
 namespace hv::test {
 
-bool isControl(const ViewSpec& view);
-
-// Parameters 0 .. controlled - 1 have exactly one control each, no other does.
-void expectOneControlPerParameter(const EditorLayout& layout, int controlled);
-// "Background" first, every skin loaded once, every view's skins among them.
-void expectSkinsLoadedOnceCoveringEveryView(const EditorLayout& layout);
-// Inside the window, and each view's image frames as large as the view.
-void expectViewImagesFitTheirViews(const EditorLayout& layout);
-// Every control has a caption, position names or a titled section of its own.
+// One control per parameter but the last (LoMeter, toggled by the scale images).
+void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, int numParams);
+void expectSkinsLoadedOnceAndCoveringEveryView(const EditorLayout& layout);
+// Knob `dataTag` formats with the editor flag `userData`; every other knob without.
+void expectOnePopUpFormatterPerKnob(const EditorLayout& layout, int dataTag, int userData);
+void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout);
 void expectEveryControlNamed(const EditorLayout& layout, const SkinDesign& design);
-// Text is drawn in the strip that a knob's pop-up covers: 80 x 24 under it.
+// Text is drawn in the strip that the knob's pop-up covers: 80 x 24 under it.
 void expectCaptionsUnderTheKnobs(const EditorLayout& layout);
 
 }  // namespace hv::test

@@ -1,0 +1,96 @@
+// What the two channel strips, Channel and Tarvel, run alike: the input gain
+// and filters, the gate, compressor and four-band equaliser in the GCEOrder
+// order, the output gain, the 40 ms bypass fade, their smoothers and meters,
+// the GTThresh host text and touched knobs switching their section on. Each
+// strip adds its own steps around these in its processSample.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "core/MeteredPluginBase.h"
+#include "dsp/CompressorEnvelope.h"
+#include "dsp/EqBandFilter.h"
+#include "dsp/GateEnvelope.h"
+#include "dsp/HighPassFilter.h"
+#include "dsp/LowPassFilter.h"
+#include "dsp/ParamSmoother.h"
+#include "effects/channel/StripParameters.h"
+
+namespace hv::strip {
+
+// The smoothed quantities, in this order; a strip's own ones follow.
+enum Smoother : int {
+  kSmoothBypass,
+  kSmoothInputGain,
+  kSmoothHighPassCut,
+  kSmoothLowPassCut,
+  kSmoothLFFreq,
+  kSmoothLFGain,
+  kSmoothLMFFreq,
+  kSmoothLMFGain,
+  kSmoothHMFFreq,
+  kSmoothHMFGain,
+  kSmoothHFFreq,
+  kSmoothHFGain,
+  kSmoothGateThreshold,
+  kSmoothCompThreshold,
+  kSmoothCompSlope,
+  kSmoothMakeup,
+  kSmoothCompMix,
+  kSmoothOutputGain,
+  kNumStripSmoothers
+};
+
+class StripPlugin : public MeteredPluginBase {
+ public:
+  StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info,
+              const std::array<float, MeterExchange::kMeters>& restValues,
+              std::span<const ParamSpec> table, const StripIndices& indices);
+
+  void setSampleRate(float rate) override;
+  void getParameterDisplay(VstInt32 index, char* text) override;
+  void refreshParameters() override;
+  void beginBlock(int sampleFrames) override;
+  // The shared sections' knobs; a strip adds its own.
+  void parameterTouched(int tag) override;
+
+  // Sets a section's switch to exactly 1 and refreshes the host's display;
+  // not sent as automation.
+  void switchSectionOn(int index);
+
+ protected:
+  float v(int index) const { return paramValues[index]; }
+  float smooth(int k, float target) { return smoothers[k].process(target); }
+
+  // Input gain, then the input meters.
+  void inputGain(float& left, float& right);
+  void inputFilters(float& left, float& right);
+  // Gate and compressor time constants while their sections are on.
+  void updateTimeConstants();
+  // Gate, compressor and equaliser in the GCEOrder order.
+  void sections(float& left, float& right);
+  void outputGain(float& left, float& right);
+  // The bypass fade towards the input as it arrived, then the output meters.
+  void bypassFade(float& left, float& right, float dryLeft, float dryRight);
+
+ private:
+  void equaliser(float& left, float& right);
+  void gate(float& left, float& right);
+  void compressor(float& left, float& right);
+
+  const StripIndices indices;
+  GateEnvelope gateEnvelope;
+  CompressorEnvelope compressorEnvelope;
+  HighPassFilter highPass[2];
+  LowPassFilter lowPass[2];
+  LowShelfFilter lowShelf[2];
+  BellFilter lowBell[2];
+  BellFilter lowMidBell[2];
+  BellFilter highMidBell[2];
+  HighShelfFilter highShelf[2];
+  BellFilter highBell[2];
+  ParamSmoother smoothers[kNumStripSmoothers];
+};
+
+}  // namespace hv::strip

@@ -1,0 +1,142 @@
+// Tarvel's editor: the input-mode and polarity switches, the gate range
+// pop-up, the five meters, touched knobs switching their section on, and the
+// window through the real entry.
+#include "CSwitches.h"
+#include "editor/Meters.h"
+#include "editor/ParamDisplay.h"
+#include "effects/tarvel/Editor.h"
+#include "effects/tarvel/Plugin.h"
+#include "tests/editor/Automation.h"
+#include "tests/editor/EditorRig.h"
+
+namespace hv::tarvel {
+namespace {
+
+using test::describe;
+using test::EntryRig;
+using test::Lines;
+using Rig = test::InProcessRig<Plugin, Editor>;
+
+// Views at scale 1.0 (centres).
+constexpr CPoint kGateLowRangeSwitch{24, 400};
+constexpr CPoint kHFQKnob{352, 108};
+constexpr CPoint kInvertLeftSwitch{614, 308};
+constexpr CPoint kInvertRightSwitch{614, 332};
+constexpr int kInModeLeft = 602, kInModeTop = 392;  // 24 pixels per position
+
+std::string popupText(Rig& rig, int tag) {
+  char text[CParamDisplay::kTextCapacity];
+  rig.editor()->getDisplay(tag)->getDisplayText(text);
+  return text;
+}
+
+TEST(TarvelEditorTest, InputModeSwitchPositionsAndPolaritySwitches) {
+  Rig rig;
+  rig.open();
+  const struct {
+    int position;
+    float value;
+    const char* text;
+  } cases[] = {{2, 0.5f, "L Only"}, {4, 1.0f, "Mono Mix"}, {1, 0.25f, "Swap L/R"},
+               {3, 0.75f, "R Only"}, {0, 0.0f, "Normal"}};
+  for (const auto& c : cases) {
+    rig.click(kInModeLeft + 12, kInModeTop + c.position * 24 + 12);
+    EXPECT_EQ(rig.plugin->getParameter(kInMode), c.value) << c.position;
+    char text[kVstMaxParamStrLen + 1] = {};
+    rig.plugin->getParameterDisplay(kInMode, text);
+    EXPECT_STREQ(text, c.text);
+  }
+  rig.click(kInvertLeftSwitch.h, kInvertLeftSwitch.v);
+  EXPECT_EQ(rig.plugin->getParameter(kInvertL), 1.0f);
+  EXPECT_EQ(rig.plugin->getParameter(kInvertR), 0.0f);
+  rig.click(kInvertRightSwitch.h, kInvertRightSwitch.v);
+  EXPECT_EQ(rig.plugin->getParameter(kInvertR), 1.0f);
+  // None of them switched a section on.
+  for (int section : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn}) EXPECT_EQ(rig.plugin->getParameter(section), 0.0f);
+}
+
+TEST(TarvelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
+  Rig rig;
+  rig.plugin->setParameter(kGTLoThr, 1.0f);
+  rig.open();
+  EXPECT_EQ(popupText(rig, kGTThresh), "-80.0 dB");
+  rig.click(kGateLowRangeSwitch.h, kGateLowRangeSwitch.v);
+  EXPECT_EQ(rig.plugin->getParameter(kGTLoThr), 0.0f);
+  rig.idle();
+  EXPECT_EQ(popupText(rig, kGTThresh), "-40.0 dB");
+  EXPECT_FALSE(rig.editor()->isGateLowRange());
+}
+
+TEST(TarvelEditorTest, FiveMetersAreFed) {
+  Rig rig;
+  rig.plugin->setSampleRate(44100.0f);
+  rig.plugin->resume();
+  rig.open();
+  ASSERT_EQ(rig.editor()->getOverloadLights().size(), 4u);
+  ASSERT_EQ(rig.editor()->getLevelMeters().size(), 4u);
+  ASSERT_EQ(rig.editor()->getScaleImages().size(), 2u);
+  const auto& reductions = rig.editor()->getReductionMeters();
+  ASSERT_EQ(reductions.size(), 1u);
+
+  rig.process(0.5f, 512);
+  rig.idle();
+  for (auto* meter : rig.editor()->getLevelMeters()) EXPECT_GT(meter->getShownValue(), 0.5f);
+  EXPECT_EQ(reductions[0]->getShownValue(), 1.0f);  // compressor off: no reduction
+
+  rig.plugin->setParameter(kCompOn, 1.0f);
+  rig.plugin->setParameter(kCPThresh, 0.3f);
+  rig.plugin->setParameter(kCPRatio, 0.8f);
+  rig.process(0.9f, 4096);
+  rig.idle();
+  EXPECT_LT(reductions[0]->getShownValue(), 0.95f);
+
+  // Overload lights need more than full scale, on input and output alike.
+  rig.plugin->setParameter(kCompOn, 0.0f);
+  rig.process(1.05f);
+  rig.idle();
+  for (auto* light : rig.editor()->getOverloadLights()) EXPECT_EQ(light->getValue(), 1.0f);
+  rig.plugin->setParameter(kLoMeter, 1.0f);
+  rig.idle();
+  for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
+  rig.savePicture("tarvel-meters");
+}
+
+TEST(TarvelEditorTest, TouchingHFQSwitchesTheEqualiserOnWithoutAutomation) {
+  Rig rig;
+  rig.open();
+  rig.move(kHFQKnob.h, kHFQKnob.v);
+  rig.press(kHFQKnob.h, kHFQKnob.v);
+  EXPECT_EQ(rig.plugin->getParameter(kEQOn), 1.0f);
+  rig.release(kHFQKnob.h, kHFQKnob.v);
+  rig.idle();
+  EXPECT_EQ(rig.editor()->getControl(kEQOn)->getValue(), 1.0f);
+  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 35", "end 35"}));
+  EXPECT_FALSE(rig.context.recordsOf(audioMasterUpdateDisplay).empty());
+}
+
+// Through the real entry: the embedded skins draw at the smallest and
+// largest scale, and a drag reaches the host.
+TEST(TarvelEditorEntryTest, OpensWithItsSkinDrawnAndAutomates) {
+  for (const char* scale : {"1", "1.5", "2"}) {
+    EntryRig rig(HV_TARVEL_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
+    ASSERT_TRUE(rig.plugin);
+    rig.open();
+    const float s = std::stof(scale);
+    EXPECT_EQ(rig.width(), static_cast<int>(704.0f * s)) << scale;
+    EXPECT_EQ(rig.height(), static_cast<int>(576.0f * s)) << scale;
+    const std::vector<uint32_t> picture = rig.picture();
+    size_t differing = 0;
+    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
+    EXPECT_GT(differing, picture.size() / 2) << scale;
+  }
+  EntryRig rig(HV_TARVEL_PLUGIN);
+  ASSERT_TRUE(rig.plugin);
+  rig.open();
+  rig.drag(kHFQKnob.h, kHFQKnob.v, 0, -50);
+  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kHFQ), 0.25f);
+  EXPECT_EQ(rig.plugin->getParameter(kEQOn), 1.0f);
+  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 35", "set 35 0.2500", "end 35"}));
+}
+
+}  // namespace
+}  // namespace hv::tarvel
