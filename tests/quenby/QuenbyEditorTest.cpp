@@ -1,12 +1,9 @@
 // Quenby's editor: its layout, the five meters with their lights and scale
 // images, and through the real entry its window at every scale and a knob
 // drag reaching the host.
-#include <set>
-
 #include "CSwitches.h"
 #include "editor/Meters.h"
 #include "effects/quenby/Editor.h"
-#include "effects/quenby/Layout.h"
 #include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/quenby/QuenbyRig.h"
@@ -27,15 +24,6 @@ void processSine(Rig& rig, float hz, float amplitude, int frames) {
   float* inputs[] = {in.data(), in.data()};
   float* outputs[] = {outLeft.data(), outRight.data()};
   rig.plugin->processReplacing(inputs, outputs, frames);
-}
-
-TEST(QuenbyEditorTest, EveryParameterButLoMeterHasOneControl) {
-  std::multiset<int> tags;
-  for (const ViewSpec& view : editorLayout().views) {
-    if (view.kind == ViewKind::Knob || view.kind == ViewKind::OnOffButton) tags.insert(view.tag);
-  }
-  for (int tag = 0; tag < kLoMeter; ++tag) EXPECT_EQ(tags.count(tag), 1u) << "tag " << tag;
-  EXPECT_EQ(tags.size(), static_cast<size_t>(kLoMeter));
 }
 
 TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {

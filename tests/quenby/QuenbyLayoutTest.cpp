@@ -1,0 +1,25 @@
+// Quenby's layout table against its embedded skins and its skin design.
+#include "effects/quenby/Layout.h"
+#include "effects/quenby/Parameters.h"
+#include "effects/quenby/SkinDesign.h"
+#include "tests/skins/LayoutChecks.h"
+
+namespace hv::quenby {
+namespace {
+
+TEST(QuenbyLayout, OneControlPerParameterAndEverySkinLoadedOnce) {
+  test::expectOneControlPerParameterButLoMeter(editorLayout(), kNumParams);
+  test::expectSkinsLoadedOnceCoveringEveryView(editorLayout());
+}
+
+TEST(QuenbyLayout, EveryViewImageFrameHasTheViewSize) {
+  test::expectViewImagesOfTheViewSize(editorLayout());
+}
+
+TEST(QuenbyLayout, EveryControlIsNamedAndItsCaptionDrawn) {
+  test::expectEveryControlNamed(editorLayout(), skinDesign());
+  test::expectCaptionsUnderTheKnobs(editorLayout());
+}
+
+}  // namespace
+}  // namespace hv::quenby
