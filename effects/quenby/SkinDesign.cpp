@@ -28,12 +28,13 @@ constexpr SkinText kTexts[] = {
     {"IN", {390, 221, 418, 233}, SkinTextRole::Caption},
     {"GR", {421, 221, 443, 233}, SkinTextRole::Caption},
     {"OUT", {446, 221, 474, 233}, SkinTextRole::Caption},
+    {"DE-ESSER", {492, 146, 600, 158}, SkinTextRole::Legend},
 };
 
 constexpr SkinDesign kDesign = {
     .effectName = "HV Quenby",
     .family = SkinFamily::Dynamics,
-    .nameRect = {492, 120, 600, 150},
+    .nameRect = {492, 112, 600, 142},
     .sections = kSections,
     .labels = kLabels,
     .positionNames = {},
