@@ -6,7 +6,6 @@
 #include "dsp/KeyHighPass.h"
 
 namespace hv {
-namespace {
 
 // Out-of-range values are never clamped, so a text can outgrow the caller's
 // buffer: format locally, then copy with the guaranteed bound.
@@ -15,6 +14,8 @@ void writeNumber(char* text, const char* format, float number) {
   formatText(local, sizeof local, format, static_cast<double>(number));
   copyText(text, local, kFormatterCapacity - 1);
 }
+
+namespace {
 
 void writeSignedDb(char* text, float db) {
   writeNumber(text, db > 0.0f ? "+%.1f dB" : "%.1f dB", db);

@@ -9,6 +9,10 @@
 
 namespace hv {
 
+// One number printed with `format` (a formatText format with one number),
+// cut to the formatter capacity: the body of an effect's own formatters.
+void writeNumber(char* text, const char* format, float number);
+
 void formatPercent(float value, char* text);
 void formatGain(float value, char* text);
 void formatHighPassHz(float value, char* text);

@@ -1,0 +1,63 @@
+// The de-esser's audio path, one frame at a time. Laws and comparisons are
+// single precision.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "dsp/DynamicsLaws.h"
+#include "effects/quenby/Laws.h"
+#include "effects/quenby/Plugin.h"
+
+namespace hv::quenby {
+void Plugin::beginBlock(int sampleFrames) {
+  // Attack and release change at block edges only.
+  const float rate = envelope.sampleRate;
+  envelope.attackCoef = envelopeCoefficient(bandAttackMs(v(kAttack)), rate);
+  envelope.releaseCoef = envelopeCoefficient(bandReleaseMs(v(kRelease)), rate);
+  MeteredPluginBase::beginBlock(sampleFrames);
+}
+
+void Plugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                           int index) {
+  const float dryLeft = *left;
+  const float dryRight = *right;
+
+  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
+  std::array<float, 6> bands = {dryLeft * g, dryRight * g, 0.0f, 0.0f, 0.0f, 0.0f};
+  meters.gatherLevel(kMeterInLeft, bands[0]);
+  meters.gatherLevel(kMeterInRight, bands[1]);
+
+  // Either edge may be the higher one: the splitter sorts them.
+  const float half = getSampleRate() * 0.5f;
+  const float edgeA = smooth(kSmoothLowerEdge, lowEdgeHz(v(kFreqLo)) / half);
+  const float edgeB = smooth(kSmoothUpperEdge, highEdgeHz(v(kFreqHi)) / half);
+  splitter.setFrequencies(edgeA, edgeB);
+  splitter.process(bands);
+  auto& [lowLeft, lowRight, midLeft, midRight, highLeft, highRight] = bands;
+
+  const float threshold = smooth(kSmoothThreshold, bandThresholdDb(v(kThresh)));
+  const float slope = smooth(kSmoothSlope, compressorSlope(v(kAmount)));
+  const float level = std::max(std::fabs(midLeft), std::fabs(midRight));
+  const float gain = envelope.process(midLeft, midRight, threshold, slope, level);
+
+  float l = midLeft;
+  float r = midRight;
+  if (!(v(kListen) > 0.0f)) {
+    l = midLeft + lowLeft + highLeft;
+    r = midRight + lowRight + highRight;
+  }
+
+  // The dry side is the input before the input gain.
+  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
+  l = bypassMix(l, dryLeft, m);
+  r = bypassMix(r, dryRight, m);
+  meters.gatherGain(kMeterGain, gain);
+  meters.gatherLevel(kMeterOutLeft, l);
+  meters.gatherLevel(kMeterOutRight, r);
+
+  *left = l;
+  *right = r;
+  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
+}
+
+}  // namespace hv::quenby
