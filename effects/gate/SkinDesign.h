@@ -31,7 +31,7 @@ constexpr std::array<SkinLabel, 11> keyedGateLabels(const char* label7, const ch
       {kTrim, "KEY TRIM"},
       {kLowCut, "LOW CUT"},
       {kRelease, "RELEASE"},
-      {kLoThresh, "-80 dB", LabelPlace::Above},
+      {kLoThresh, "-80 dB", LabelPlace::Below},
       {kListen, "LISTEN", LabelPlace::Right},
       {kExternal, "EXTERNAL", LabelPlace::Right},
       {kBypass, "BYPASS", LabelPlace::Left},
