@@ -22,7 +22,7 @@ float Plugin::closedGain() {
   // The cube root has no value below 0, which only a preset or the host can
   // store: such a Ratio counts as 0 (1:1).
   const float ratio = v(variant.ratio);
-  return smooth(kSmoothClosedGain, ratioGain(ratio < 0.0f ? 0.0f : ratio));
+  return smooth(kSmoothClosedGain, closedGainOfRatio(ratio < 0.0f ? 0.0f : ratio, ratioGain));
 }
 
 void Plugin::processSample(float* left, float* right, float* keyLeft, float* keyRight, int index) {
@@ -31,12 +31,12 @@ void Plugin::processSample(float* left, float* right, float* keyLeft, float* key
   const float dryLeft = l;
   const float dryRight = r;
 
-  const float inputGain = smooth(kSmoothInputGain, gainLaw(v(kInput)));
-  l *= inputGain;
-  r *= inputGain;
+  const float g = smooth(kSmoothInputGain, inputGain(v(kInput), gainLaw));
+  l *= g;
+  r *= g;
 
   // The key: inputs 3 and 4 as they arrive, or the main input after its gain.
-  const float trim = smooth(kSmoothTrim, gainLaw(v(kTrim)));
+  const float trim = smooth(kSmoothTrim, trimGain(v(kTrim), gainLaw));
   const bool external = v(kExternal) > 0.0f;
   float kl = (external ? *keyLeft : l) * trim;
   float kr = (external ? *keyRight : r) * trim;
@@ -48,8 +48,9 @@ void Plugin::processSample(float* left, float* right, float* keyLeft, float* key
 
   // The linear threshold is what glides.
   const float db = gateThresholdDb(v(kThresh), v(kLoThresh) > 0.0f);
-  const float threshold = smooth(kSmoothThreshold, std::exp(db * kDbToNeper));
-  envelope.process(l, r, threshold, closedGain(), louder(kl, kr));
+  const auto linear = [](float dB) { return std::exp(dB * kDbToNeper); };
+  const float thr = smooth(kSmoothThreshold, threshold(db, linear));
+  envelope.process(l, r, thr, closedGain(), louder(kl, kr));
 
   const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
   l = bypassMix(l, dryLeft, m);

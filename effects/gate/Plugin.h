@@ -9,6 +9,7 @@
 #include "core/MeteredPluginBase.h"
 #include "dsp/GateEnvelope.h"
 #include "dsp/KeyHighPass.h"
+#include "dsp/MemoizedLaw.h"
 #include "dsp/ParamSmoother.h"
 #include "editor/Layout.h"
 #include "effects/gate/Parameters.h"
@@ -61,6 +62,11 @@ class Plugin : public MeteredPluginBase {
   GateEnvelope envelope;
   KeyHighPass keyFilter;
   ParamSmoother smoothers[kNumSmoothers];
+  // The smoothers' targets, recomputed only when their values change.
+  MemoizedLaw inputGain;
+  MemoizedLaw trimGain;
+  MemoizedLaw threshold;
+  MemoizedLaw closedGainOfRatio;
 };
 
 }  // namespace hv::gate
