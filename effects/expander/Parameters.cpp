@@ -15,26 +15,13 @@ constexpr EffectInfo kInfo{
     .hasMeters = true,
 };
 
-// Thresh's text depends on LoThresh: the plug-in writes it itself.
-constexpr ParamSpec kParams[kNumParams] = {
-    {L"Bypass", "Bypass", 0.0f, formatSwitchValue},
-    {L"External", "External", 0.0f, formatSwitchValue},
-    {L"Listen", "Listen", 0.0f, formatSwitchValue},
-    {L"Trim", "Trim", 0.5f, formatGain},
-    {L"LowCut", "Low Cut", 0.0f, formatLowCutHz},
-    {L"Input", "Input", 0.5f, formatGain},
-    {L"Thresh", "Thresh", 0.0f, nullptr},
-    {L"Ratio", "Ratio", 0.0f, formatExpanderRatio},
-    {L"Attack", "Attack", 0.0f, formatAttackMs},
-    {L"Release", "Release", 0.0f, formatReleaseMs},
-    {L"LoThresh", "LoThresh", 0.0f, formatSwitchValue},
-    {L"LoMeter", "LoMeter", 0.0f, formatSwitchValue},
-};
+constexpr auto kParams = gate::keyedGateParameters({L"Ratio", "Ratio", 0.0f, formatExpanderRatio},
+                                                  {L"Attack", "Attack", 0.0f, formatAttackMs});
 
 }  // namespace
 
 const EffectInfo& expanderInfo() { return kInfo; }
 
-const ParamSpec* expanderParameters() { return kParams; }
+const ParamSpec* expanderParameters() { return kParams.data(); }
 
 }  // namespace hv::expander
