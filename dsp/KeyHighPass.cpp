@@ -5,8 +5,7 @@
 namespace hv {
 
 void KeyHighPass::process(float& keyLeft, float& keyRight, float cutoffHz, float sampleRate) {
-  const float warp = highPassWarp(cutoffHz / (sampleRate * 0.5f));
-  left.warp = right.warp = warp;
+  left.warp = right.warp = warp(cutoffHz / (sampleRate * 0.5f), highPassWarp);
   left.damping = right.damping = kButterworthDamping;
   keyLeft = left.process(keyLeft);
   keyRight = right.process(keyRight);

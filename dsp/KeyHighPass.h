@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dsp/HighPassFilter.h"
+#include "dsp/MemoizedLaw.h"
 
 namespace hv {
 
@@ -14,6 +15,7 @@ constexpr float lowCutHz(float value) { return value * value * 1990.0f + 10.0f; 
 struct KeyHighPass {
   HighPassFilter left;
   HighPassFilter right;
+  MemoizedLaw warp;  // of the normalised cut-off
 
   void process(float& keyLeft, float& keyRight, float cutoffHz, float sampleRate);
 };

@@ -25,9 +25,6 @@ void writeHz(char* text, float hz) { writeNumber(text, "%.0f Hz", hz); }
 
 void writeMs(char* text, float ms) { writeNumber(text, "%.1f ms", ms); }
 
-// A threshold that rounds to nothing reads 0.0 dB, not -0.0 dB.
-float zeroNearTop(float db) { return db > -0.001f ? 0.0f : db; }
-
 }  // namespace
 
 void formatPercent(float value, char* text) { writeNumber(text, "%.1f %%", value * 100.0f); }
@@ -66,11 +63,10 @@ void formatEqGain(float value, char* text) {
 
 void formatGateThreshold(float value, char* text, void* userData) {
   const bool lowRange = userData != nullptr && *static_cast<const char*>(userData) != 0;
-  const float range = lowRange ? -80.0f : -40.0f;
-  writeNumber(text, "%.1f dB", zeroNearTop((1.0f - value) * range));
+  writeNumber(text, "%.1f dB", gateThresholdDb(value, lowRange));
 }
 
-void formatHoldMs(float value, char* text) { writeMs(text, value * value * 1000.0f); }
+void formatHoldMs(float value, char* text) { writeMs(text, holdMs(value)); }
 
 void formatThreshold(float value, char* text) {
   writeNumber(text, "%.1f dB", thresholdDb(value));

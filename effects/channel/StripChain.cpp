@@ -11,8 +11,6 @@
 namespace hv::strip {
 namespace {
 
-float louder(float left, float right) { return std::max(std::fabs(left), std::fabs(right)); }
-
 // A Butterworth cut section per channel at the warp w.
 template <typename Section>
 void filterPair(Section (&pair)[2], float w, float& l, float& r) {
@@ -152,8 +150,7 @@ void StripPlugin::equaliser(float& l, float& r) {
 
 void StripPlugin::gate(float& l, float& r) {
   if (!(v(kGateOn) > 0.0f)) return;
-  float db = (1.0f - v(kGTThresh)) * (v(indices.gtLoThr) > 0.0f ? -80.0f : -40.0f);
-  if (db > -0.001f) db = 0.0f;
+  const float db = gateThresholdDb(v(kGTThresh), v(indices.gtLoThr) > 0.0f);
   const float threshold = smooth(kSmoothGateThreshold, dbToLinear(db));
   gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
 }

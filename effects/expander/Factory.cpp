@@ -1,0 +1,6 @@
+#include "core/Entry.h"
+#include "effects/expander/Plugin.h"
+
+AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
+  return hv::createInstance<hv::expander::Plugin>(audioMaster);
+}
