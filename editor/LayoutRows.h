@@ -109,4 +109,19 @@ constexpr auto dynamicsMeterBlock() {
   }
 }
 
+// The skins of a window around dynamicsMeterBlock, in load order: the
+// background, the logo, the plain and the gain knob, the switch, the meters'
+// images and the scale images.
+template <bool WithReduction>
+constexpr auto dynamicsSkins() {
+  constexpr std::array<const char*, 7> first = {"Background", "Logo",    "Knob",    "KnobGain",
+                                                "Switch",     "MeterOn", "MeterOff"};
+  constexpr std::array<const char*, 2> scales = {"ScaleInput", "ScaleOutput"};
+  if constexpr (WithReduction) {
+    return joinRows(first, std::array<const char*, 2>{"MeterGROn", "MeterGROff"}, scales);
+  } else {
+    return joinRows(first, scales);
+  }
+}
+
 }  // namespace hv::rows

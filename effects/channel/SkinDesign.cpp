@@ -8,8 +8,7 @@ namespace {
 
 constexpr auto kSections = rows::joinRows(
     kStripSections,
-    std::array<SkinSection, 2>{{
-        {.title = nullptr, .rect = {480, 262, 592, 572}, .accent = SkinAccent::Neutral},
+    std::array<SkinSection, 1>{{
         {.title = "LIMITER", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Limiter, .switchTag = kLimitOn},
     }});
 
@@ -19,10 +18,7 @@ constexpr auto kLabels = rows::joinRows(
 
 constexpr auto kPositionNames = stripPositionNames(kStripIndices);
 
-constexpr auto kTexts = rows::joinRows(kStripTexts, std::array<SkinText, 5>{{
-    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
-    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
-    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
+constexpr auto kTexts = rows::joinRows(kStripTexts, std::array<SkinText, 2>{{
     {"C", {528, 498, 537, 508}, SkinTextRole::Legend},
     {"L", {535, 498, 544, 508}, SkinTextRole::Legend},
 }});

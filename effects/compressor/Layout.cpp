@@ -6,11 +6,6 @@
 namespace hv::compressor {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 constexpr std::array<ViewSpec, 12> kControls = {
@@ -31,6 +26,8 @@ constexpr std::array<ViewSpec, 12> kControls = {
 constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({622, 180, 662, 196})};
 
 constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true>(), kLogo);
+
+constexpr auto kSkins = dynamicsSkins<true>();
 
 constexpr EditorLayout kLayout = {.width = 712, .height = 240, .skins = kSkins, .views = kViews};
 

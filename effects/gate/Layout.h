@@ -42,9 +42,7 @@ constexpr auto keyedGateViews(const KeyedGateWindow& window) {
   return joinViews(controls, dynamicsMeterBlock<false>(), last);
 }
 
-inline constexpr const char* kKeyedGateSkins[] = {
-    "Background", "Logo", "Knob", "KnobGain", "Switch", "MeterOn", "MeterOff", "ScaleInput", "ScaleOutput",
-};
+inline constexpr auto kKeyedGateSkins = rows::dynamicsSkins<false>();
 
 const EditorLayout& editorLayout();
 

@@ -7,11 +7,6 @@
 namespace hv::limiter {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 // Input over Clip and Thresh over Release at the left, the meters in the
@@ -26,7 +21,9 @@ constexpr std::array<ViewSpec, 5> kControls = {
 
 constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({344, 180, 384, 196})};
 
-constexpr auto kViews = joinViews(kControls, movedViews(dynamicsMeterBlock<true>(), 216 - 392, 0), kLogo);
+constexpr auto kViews = joinViews(kControls, movedViews(dynamicsMeterBlock<true>(), kMeterBlockShift, 0), kLogo);
+
+constexpr auto kSkins = dynamicsSkins<true>();
 
 constexpr EditorLayout kLayout = {.width = 416, .height = 240, .skins = kSkins, .views = kViews};
 

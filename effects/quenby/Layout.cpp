@@ -8,11 +8,6 @@
 namespace hv::quenby {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",       "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn",  "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 constexpr std::array<ViewSpec, 9> kControls = {
@@ -30,6 +25,8 @@ constexpr std::array<ViewSpec, 9> kControls = {
 constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({528, 180, 568, 196})};
 
 constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true>(), kLogo);
+
+constexpr auto kSkins = dynamicsSkins<true>();
 
 constexpr EditorLayout kLayout = {.width = 608, .height = 240, .skins = kSkins, .views = kViews};
 

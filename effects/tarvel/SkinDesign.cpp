@@ -10,8 +10,7 @@ using rows::joinRows;
 
 constexpr auto kSections = joinRows(
     kStripSections,
-    std::array<SkinSection, 2>{{
-        {.title = nullptr, .rect = {480, 262, 592, 572}, .accent = SkinAccent::Neutral},
+    std::array<SkinSection, 1>{{
         {.title = "POLARITY", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Gain},
     }});
 
@@ -26,10 +25,7 @@ constexpr const char* kModeNames[] = {"NORMAL", "SWAP L/R", "L ONLY", "R ONLY", 
 constexpr auto kPositionNames = joinRows(
     stripPositionNames(kStripIndices), std::array<SkinPositionNames, 1>{{{.tag = kInMode, .names = kModeNames}}});
 
-constexpr auto kTexts = joinRows(kStripTexts, std::array<SkinText, 4>{{
-    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
-    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
-    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
+constexpr auto kTexts = joinRows(kStripTexts, std::array<SkinText, 1>{{
     {"C", {531, 498, 541, 508}, SkinTextRole::Legend},
 }});
 
