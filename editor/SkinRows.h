@@ -2,7 +2,8 @@
 // rows::dynamicsMeterBlock: the meter block's frame and captions, the brand
 // panel at the right edge (Bypass, the effect's name, the logo menu), and a
 // design put together from an effect's own sections, captions and texts and
-// those two, so that every dynamics window dresses them alike.
+// those two, so that every dynamics window dresses them alike; and the tables
+// that hold any design put together from such blocks.
 #pragma once
 
 #include <array>
@@ -49,33 +50,41 @@ constexpr BrandPanel brandPanel(int bypassTag, int left, int width) {
           {left + 4, 88, width - 8, 120}};
 }
 
-// A dynamics processor's design tables: its own rows, then the meter block's
-// and the brand panel's. `design` hands them to the skin generator.
-template <std::size_t Sections, std::size_t Labels, std::size_t Texts>
-struct DynamicsDesign {
+// A design's tables put together from shared blocks and an effect's own rows;
+// `design` hands them to the skin generator.
+template <std::size_t Sections, std::size_t Labels, std::size_t PositionNames, std::size_t Texts>
+struct DesignTables {
+  SkinFamily family = SkinFamily::Other;
+  LayoutRect nameRect;
   std::array<SkinSection, Sections> sections;
   std::array<SkinLabel, Labels> labels;
+  std::array<SkinPositionNames, PositionNames> positionNames;
   std::array<SkinText, Texts> texts;
-  LayoutRect nameRect;
 
   constexpr SkinDesign design(const char* effectName) const {
     return {.effectName = effectName,
-            .family = SkinFamily::Dynamics,
+            .family = family,
             .nameRect = nameRect,
             .sections = sections,
             .labels = labels,
-            .positionNames = {},
+            .positionNames = positionNames,
             .texts = texts};
   }
 };
 
+// A dynamics processor's tables: its own rows, then the meter block's and the
+// brand panel's.
 template <bool WithReduction, std::size_t S, std::size_t L, std::size_t T>
 constexpr auto dynamicsDesign(const std::array<SkinSection, S>& ownSections,
                               const std::array<SkinLabel, L>& ownLabels, const std::array<SkinText, T>& ownTexts,
                               const DynamicsMeterDesign<WithReduction>& meters, const BrandPanel& brand) {
-  return DynamicsDesign<S + 2, L + 1, T + (WithReduction ? 3 : 2)>{
-      joinRows(ownSections, meters.frame, brand.frame), joinRows(ownLabels, brand.bypass),
-      joinRows(ownTexts, meters.captions), brand.nameRect};
+  return DesignTables<S + 2, L + 1, 0, T + (WithReduction ? 3 : 2)>{
+      .family = SkinFamily::Dynamics,
+      .nameRect = brand.nameRect,
+      .sections = joinRows(ownSections, meters.frame, brand.frame),
+      .labels = joinRows(ownLabels, brand.bypass),
+      .positionNames = {},
+      .texts = joinRows(ownTexts, meters.captions)};
 }
 
 }  // namespace hv::rows

@@ -18,4 +18,11 @@ class StripEditor : public SwitchFlagEditor {
   bool isGateLowRange() const { return isFlagSet(); }
 };
 
+// A strip's editor: `using Editor = strip::StripEditorFor<editorLayout, routing, kGTLoThr>;`.
+template <const EditorLayout& (*LayoutTable)(), MeterRouting Routing, int GtLoThr>
+class StripEditorFor final : public StripEditor {
+ public:
+  explicit StripEditorFor(PluginBase* plugin) : StripEditor(plugin, LayoutTable(), Routing, GtLoThr) {}
+};
+
 }  // namespace hv::strip

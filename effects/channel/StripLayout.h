@@ -10,6 +10,7 @@
 #include "editor/Formatters.h"
 #include "editor/LayoutRows.h"
 #include "editor/SkinDesign.h"
+#include "editor/SkinRows.h"
 #include "effects/channel/StripParameters.h"
 
 namespace hv::strip {
@@ -119,5 +120,22 @@ inline constexpr std::array<SkinText, 7> kStripTexts = {{
     {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
     {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
 }};
+
+// A strip's design: the shared rows, then its own column's (right of the
+// meters) and its own captions, position names and texts; the name over the
+// logo menu.
+template <std::size_t Labels, std::size_t PositionNames, std::size_t Texts>
+constexpr auto stripDesign(const StripIndices& at, const SkinSection& ownColumn,
+                           const std::array<SkinLabel, Labels>& ownLabels,
+                           const std::array<SkinPositionNames, PositionNames>& ownPositionNames,
+                           const std::array<SkinText, Texts>& ownTexts) {
+  return rows::DesignTables<kStripSections.size() + 1, 29 + Labels, 3 + PositionNames, kStripTexts.size() + Texts>{
+      .family = SkinFamily::ChannelStrip,
+      .nameRect = {480, 536, 592, 568},
+      .sections = rows::joinRows(kStripSections, std::array<SkinSection, 1>{ownColumn}),
+      .labels = rows::joinRows(stripLabels(at), ownLabels),
+      .positionNames = rows::joinRows(stripPositionNames(at), ownPositionNames),
+      .texts = rows::joinRows(kStripTexts, ownTexts)};
+}
 
 }  // namespace hv::strip
