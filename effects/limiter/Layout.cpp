@@ -19,13 +19,10 @@ constexpr std::array<ViewSpec, 5> kControls = {
     knob(kRelease, "Knob", {112, 136, 176, 200}, formatReleaseMs),
 };
 
-constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({344, 180, 384, 196})};
+constexpr auto kWindow =
+    dynamicsWindow<true>(416, kControls, kMeterBlockShift, std::array{logoMenu({344, 180, 384, 196})});
 
-constexpr auto kViews = joinViews(kControls, movedViews(dynamicsMeterBlock<true>(), kMeterBlockShift, 0), kLogo);
-
-constexpr auto kSkins = dynamicsSkins<true>();
-
-constexpr EditorLayout kLayout = {.width = 416, .height = 240, .skins = kSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 
