@@ -1,9 +1,8 @@
-// The skin design of the dynamics processors' window around
-// rows::dynamicsMeterBlock: the meter block's frame and captions, the brand
-// panel at the right edge (Bypass, the effect's name, the logo menu), and a
-// design put together from an effect's own sections, captions and texts and
-// those two, so that every dynamics window dresses them alike; and the tables
-// that hold any design put together from such blocks.
+// Skin design blocks beside the views of editor/LayoutRows.h, so that every
+// dynamics window dresses them alike: the frame and captions of
+// rows::dynamicsMeterBlock, the brand panel at the right edge (Bypass, the
+// effect's name, the logo menu), a dynamics processor's design put together
+// from its own rows and those two, and the tables that hold such a design.
 #pragma once
 
 #include <array>
@@ -36,8 +35,8 @@ constexpr DynamicsMeterDesign<WithReduction> dynamicsMeterDesign(int dx) {
 }
 
 // The panel from `left` to the window's right edge (`width`): an untitled
-// frame, the caption left of Bypass (top right), and the effect's name midway
-// between Bypass and the logo menu (y 180).
+// frame, the caption left of Bypass (top right), and the effect's name
+// centred at y 104, between Bypass and the logo menu (y 180).
 struct BrandPanel {
   std::array<SkinSection, 1> frame;
   std::array<SkinLabel, 1> bypass;
