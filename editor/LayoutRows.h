@@ -1,7 +1,7 @@
 // Rows of an editor layout table, one helper per kind of view, and the meter
 // block that the dynamics processors share. A table is a constexpr array of
 // rows; joinViews (joinRows for any table) puts shared blocks and an effect's
-// own rows together.
+// own rows together, and dynamicsWindow makes a dynamics processor's window.
 #pragma once
 
 #include <array>
@@ -107,6 +107,46 @@ constexpr auto dynamicsMeterBlock() {
   } else {
     return joinViews(input, output);
   }
+}
+
+// The skins of a window around dynamicsMeterBlock, in load order: the
+// background, the logo, the plain and the gain knob, the switch, the meters'
+// images and the scale images.
+template <bool WithReduction>
+constexpr auto dynamicsSkins() {
+  constexpr std::array<const char*, 7> first = {"Background", "Logo",    "Knob",    "KnobGain",
+                                                "Switch",     "MeterOn", "MeterOff"};
+  constexpr std::array<const char*, 2> scales = {"ScaleInput", "ScaleOutput"};
+  if constexpr (WithReduction) {
+    return joinRows(first, std::array<const char*, 2>{"MeterGROn", "MeterGROff"}, scales);
+  } else {
+    return joinRows(first, scales);
+  }
+}
+
+// A window's tables put together from shared blocks; `layout` hands them to
+// the editor and the skin generator.
+template <std::size_t Skins, std::size_t Views>
+struct WindowTables {
+  int width = 0;
+  int height = 0;
+  std::array<const char*, Skins> skins;
+  std::array<ViewSpec, Views> views;
+
+  constexpr EditorLayout layout() const { return {.width = width, .height = height, .skins = skins, .views = views}; }
+};
+
+// A dynamics processor's window, 240 high: its controls, the meter block
+// moved right by `meterShift`, then `last` (the logo menu and whatever
+// follows it in creation order), with the skins they load.
+template <bool WithReduction, std::size_t Controls, std::size_t Last>
+constexpr auto dynamicsWindow(int width, const std::array<ViewSpec, Controls>& controls, int meterShift,
+                              const std::array<ViewSpec, Last>& last) {
+  constexpr auto skins = dynamicsSkins<WithReduction>();
+  constexpr auto block = dynamicsMeterBlock<WithReduction>();
+  return WindowTables<skins.size(), Controls + block.size() + Last>{
+      .width = width, .height = 240, .skins = skins,
+      .views = joinViews(controls, movedViews(block, meterShift, 0), last)};
 }
 
 }  // namespace hv::rows

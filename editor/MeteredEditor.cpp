@@ -6,10 +6,8 @@
 
 namespace hv {
 
-MeteredEditor::MeteredEditor(PluginBase* plugin, const float* paramDefaults,
-                             GlobalSettings* settings, const EditorLayout& layout,
-                             const MeterRouting& meterRouting)
-    : EditorBase(plugin, paramDefaults, settings, layout), routing(meterRouting) {}
+MeteredEditor::MeteredEditor(PluginBase* plugin, const EditorLayout& layout, const MeterRouting& meterRouting)
+    : EditorBase(plugin, plugin->paramDefaults.get(), &plugin->settings, layout), routing(meterRouting) {}
 
 void MeteredEditor::viewCreated(const ViewSpec& row, CView* view) {
   switch (row.kind) {
@@ -64,6 +62,25 @@ void MeteredEditor::refreshMeters() {
     levelMeters[i]->setLevel(levelOf(routing.levels[i]), wide);
   for (size_t i = 0; i < reductionMeters.size() && i < routing.reductions.size(); ++i)
     if (routing.reductions[i] >= 0) reductionMeters[i]->setLevel(levelOf(routing.reductions[i]), wide);
+}
+
+SwitchFlagEditor::SwitchFlagEditor(PluginBase* plugin, const EditorLayout& layout, const MeterRouting& routing,
+                                   int switchIndex, int flagId)
+    : MeteredEditor(plugin, layout, routing), switchIndex(switchIndex), flagId(flagId) {}
+
+bool SwitchFlagEditor::open(void* parent) {
+  flag = plugin->getParameter(switchIndex) > 0.0f;
+  return MeteredEditor::open(parent);
+}
+
+void* SwitchFlagEditor::formatterUserData(int id) { return id == flagId ? &flag : nullptr; }
+
+void SwitchFlagEditor::applyParameter(int index, float value) {
+  MeteredEditor::applyParameter(index, value);
+  if (index == switchIndex) {
+    flag = value > 0.0f;
+    redrawPopups(flagId);
+  }
 }
 
 }  // namespace hv

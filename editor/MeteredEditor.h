@@ -39,8 +39,8 @@ constexpr MeterRouting fourMeterRouting(int loMeter) {
 
 class MeteredEditor : public EditorBase {
  public:
-  MeteredEditor(PluginBase* plugin, const float* paramDefaults, GlobalSettings* settings,
-                const EditorLayout& layout, const MeterRouting& routing);
+  // With the plug-in's own parameter defaults and global settings.
+  MeteredEditor(PluginBase* plugin, const EditorLayout& layout, const MeterRouting& routing);
 
   // Also forgets the meter and image pointers.
   void close() override;
@@ -60,6 +60,36 @@ class MeteredEditor : public EditorBase {
   std::vector<LevelMeter*> levelMeters;
   std::vector<GRMeter*> reductionMeters;
   std::vector<CMovieButton*> scaleImages;
+};
+
+// The editor of an effect with nothing of its own beyond its layout table and
+// meter routing: `using Editor = PlainMeteredEditor<editorLayout, routing>;`.
+template <const EditorLayout& (*LayoutTable)(), MeterRouting Routing>
+class PlainMeteredEditor final : public MeteredEditor {
+ public:
+  explicit PlainMeteredEditor(PluginBase* plugin) : MeteredEditor(plugin, LayoutTable(), Routing) {}
+};
+
+// A metered editor with one flag that follows a switch (set while the switch
+// is above 0) and that pop-up formatters read as their user data `flagId`:
+// the gate threshold's low range of the strips and the keyed gates.
+class SwitchFlagEditor : public MeteredEditor {
+ public:
+  SwitchFlagEditor(PluginBase* plugin, const EditorLayout& layout, const MeterRouting& routing,
+                   int switchIndex, int flagId);
+
+  // Sets the flag before the pop-ups exist, so their first text is right.
+  bool open(void* parent) override;
+  bool isFlagSet() const { return flag; }
+
+ protected:
+  void* formatterUserData(int id) override;
+  void applyParameter(int index, float value) override;
+
+ private:
+  const int switchIndex;
+  const int flagId;
+  bool flag = false;
 };
 
 }  // namespace hv

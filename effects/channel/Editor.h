@@ -2,13 +2,16 @@
 // six-meter refresh (input, compressor and limiter reduction, output).
 #pragma once
 
+#include "effects/channel/Layout.h"
+#include "effects/channel/Parameters.h"
 #include "effects/channel/StripEditor.h"
 
 namespace hv::channel {
 
-class Editor : public strip::StripEditor {
- public:
-  explicit Editor(PluginBase* plugin);
-};
+using Editor = strip::StripEditorFor<editorLayout,
+                                     MeterRouting{.levels = {kMeterInLeft, kMeterInRight, kMeterOutLeft, kMeterOutRight},
+                                                  .reductions = {kMeterComp, kMeterLimiter},
+                                                  .loMeter = kLoMeter},
+                                     kGTLoThr>;
 
 }  // namespace hv::channel

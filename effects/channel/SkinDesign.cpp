@@ -6,36 +6,18 @@
 namespace hv::channel {
 namespace {
 
-constexpr auto kSections = rows::joinRows(
-    kStripSections,
-    std::array<SkinSection, 2>{{
-        {.title = nullptr, .rect = {480, 262, 592, 572}, .accent = SkinAccent::Neutral},
-        {.title = "LIMITER", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Limiter, .switchTag = kLimitOn},
+constexpr auto kTables = stripDesign(
+    kStripIndices,
+    {.title = "LIMITER", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Limiter, .switchTag = kLimitOn},
+    std::array<SkinLabel, 3>{{{kLMThresh, "THRESHOLD"}, {kLMRel, "RELEASE"}, {kLMClip, "CEILING"}}},
+    std::array<SkinPositionNames, 0>{},
+    // Under the reduction meters: compressor and limiter.
+    std::array<SkinText, 2>{{
+        {"C", {528, 498, 537, 508}, SkinTextRole::Legend},
+        {"L", {535, 498, 544, 508}, SkinTextRole::Legend},
     }});
 
-constexpr auto kLabels = rows::joinRows(
-    stripLabels(kStripIndices),
-    std::array<SkinLabel, 3>{{{kLMThresh, "THRESHOLD"}, {kLMRel, "RELEASE"}, {kLMClip, "CEILING"}}});
-
-constexpr auto kPositionNames = stripPositionNames(kStripIndices);
-
-constexpr auto kTexts = rows::joinRows(kStripTexts, std::array<SkinText, 5>{{
-    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
-    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
-    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
-    {"C", {528, 498, 537, 508}, SkinTextRole::Legend},
-    {"L", {535, 498, 544, 508}, SkinTextRole::Legend},
-}});
-
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Channel",
-    .family = SkinFamily::ChannelStrip,
-    .nameRect = {480, 536, 592, 568},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = kPositionNames,
-    .texts = kTexts,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Channel");
 
 }  // namespace
 

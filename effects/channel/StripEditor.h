@@ -7,23 +7,22 @@
 
 namespace hv::strip {
 
-class StripEditor : public MeteredEditor {
+class StripEditor : public SwitchFlagEditor {
  public:
   // `gtLoThr`: the strip's index of the gate range switch.
   StripEditor(PluginBase* plugin, const EditorLayout& layout, const MeterRouting& routing, int gtLoThr);
 
-  bool open(void* parent) override;
   // Also tells the plug-in, which switches the knob's section on.
   void controlTouched(CControl* control, bool show) override;
-  bool isGateLowRange() const { return gateLowRange; }
+  // GTLoThr above 0: the threshold reads down to -80 dB.
+  bool isGateLowRange() const { return isFlagSet(); }
+};
 
- protected:
-  void* formatterUserData(int id) override;
-  void applyParameter(int index, float value) override;
-
- private:
-  const int gtLoThr;
-  bool gateLowRange = false;  // GTLoThr above 0: the threshold reads down to -80 dB
+// A strip's editor: `using Editor = strip::StripEditorFor<editorLayout, routing, kGTLoThr>;`.
+template <const EditorLayout& (*LayoutTable)(), MeterRouting Routing, int GtLoThr>
+class StripEditorFor final : public StripEditor {
+ public:
+  explicit StripEditorFor(PluginBase* plugin) : StripEditor(plugin, LayoutTable(), Routing, GtLoThr) {}
 };
 
 }  // namespace hv::strip

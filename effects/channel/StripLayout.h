@@ -1,7 +1,8 @@
 // The editor columns both channel strips show at the same places: bypass and
 // order switches, gate, compressor, equaliser, the two input filters and the
-// gain knobs, with their captions, frames and legends on the background. Each
-// strip's own column and meter block follow them in its layout table.
+// gain knobs, with their captions, frames and legends on the background, and
+// the meter column's frame and captions. Each strip's own column and meter
+// block follow them in its layout table.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "editor/Formatters.h"
 #include "editor/LayoutRows.h"
 #include "editor/SkinDesign.h"
+#include "editor/SkinRows.h"
 #include "effects/channel/StripParameters.h"
 
 namespace hv::strip {
@@ -68,8 +70,8 @@ constexpr auto stripViews(const StripIndices& at) {
   };
 }
 
-// Background: the frames of the shared columns.
-inline constexpr std::array<SkinSection, 7> kStripSections = {{
+// Background: the frames of the shared columns and of the meter column.
+inline constexpr std::array<SkinSection, 8> kStripSections = {{
     {.title = "GATE", .rect = {4, 4, 108, 420}, .accent = SkinAccent::Gate, .switchTag = kGateOn},
     {.title = nullptr, .rect = {4, 424, 108, 572}, .accent = SkinAccent::Neutral},
     {.title = "COMPRESSOR", .rect = {112, 4, 220, 572}, .accent = SkinAccent::Compressor, .switchTag = kCompOn},
@@ -77,6 +79,7 @@ inline constexpr std::array<SkinSection, 7> kStripSections = {{
     {.title = "HIGH PASS", .rect = {480, 4, 592, 124}, .accent = SkinAccent::Filter, .switchTag = kHPFOn},
     {.title = "LOW PASS", .rect = {596, 4, 700, 124}, .accent = SkinAccent::Filter, .switchTag = kLPFOn},
     {.title = "GAIN", .rect = {480, 128, 700, 258}, .accent = SkinAccent::Gain},
+    {.title = nullptr, .rect = {480, 262, 592, 572}, .accent = SkinAccent::Neutral},
 }};
 
 constexpr std::array<SkinLabel, 29> stripLabels(const StripIndices& at) {
@@ -107,12 +110,32 @@ constexpr std::array<SkinPositionNames, 3> stripPositionNames(const StripIndices
   }};
 }
 
-// The band names in the equaliser.
-inline constexpr std::array<SkinText, 4> kStripTexts = {{
+// The band names in the equaliser and the captions over the meters.
+inline constexpr std::array<SkinText, 7> kStripTexts = {{
     {"HF", {320, 36, 384, 72}, SkinTextRole::Emblem, SkinAccent::Equaliser2},
     {"HMF", {320, 168, 384, 204}, SkinTextRole::Emblem, SkinAccent::Equaliser1},
     {"LMF", {320, 300, 384, 336}, SkinTextRole::Emblem, SkinAccent::Equaliser2},
     {"LF", {320, 432, 384, 468}, SkinTextRole::Emblem, SkinAccent::Equaliser1},
+    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
+    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
+    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
 }};
+
+// A strip's design: the shared rows, then its own column's (right of the
+// meters) and its own captions, position names and texts; the name over the
+// logo menu.
+template <std::size_t Labels, std::size_t PositionNames, std::size_t Texts>
+constexpr auto stripDesign(const StripIndices& at, const SkinSection& ownColumn,
+                           const std::array<SkinLabel, Labels>& ownLabels,
+                           const std::array<SkinPositionNames, PositionNames>& ownPositionNames,
+                           const std::array<SkinText, Texts>& ownTexts) {
+  return rows::DesignTables<kStripSections.size() + 1, 29 + Labels, 3 + PositionNames, kStripTexts.size() + Texts>{
+      .family = SkinFamily::ChannelStrip,
+      .nameRect = {480, 536, 592, 568},
+      .sections = rows::joinRows(kStripSections, std::array<SkinSection, 1>{ownColumn}),
+      .labels = rows::joinRows(stripLabels(at), ownLabels),
+      .positionNames = rows::joinRows(stripPositionNames(at), ownPositionNames),
+      .texts = rows::joinRows(kStripTexts, ownTexts)};
+}
 
 }  // namespace hv::strip

@@ -6,11 +6,6 @@
 namespace hv::compressor {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 constexpr std::array<ViewSpec, 12> kControls = {
@@ -28,11 +23,9 @@ constexpr std::array<ViewSpec, 12> kControls = {
     knob(11, "Knob", {512, 136, 576, 200}, formatPercent),
 };
 
-constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({622, 180, 662, 196})};
+constexpr auto kWindow = dynamicsWindow<true>(712, kControls, 0, std::array{logoMenu({622, 180, 662, 196})});
 
-constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true>(), kLogo);
-
-constexpr EditorLayout kLayout = {.width = 712, .height = 240, .skins = kSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 

@@ -7,15 +7,15 @@
 namespace hv::expander {
 namespace {
 
-constexpr auto kViews = gate::keyedGateViews({
+constexpr auto kWindow = gate::keyedGateWindow({
+    .width = 608,
     .bypass = {576, 8, 600, 32},
     .knob7 = formatRatio,
     .knob8 = formatAttackMs,
     .logo = {528, 180, 568, 196},
 });
 
-constexpr EditorLayout kLayout = {
-    .width = 608, .height = 240, .skins = gate::kKeyedGateSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 

@@ -5,18 +5,9 @@
 namespace hv::expander {
 namespace {
 
-constexpr auto kSections = gate::keyedGateSections("EXPANDER");
-constexpr auto kLabels = gate::keyedGateLabels("RATIO", "ATTACK");
+constexpr auto kTables = gate::keyedGateDesign("EXPANDER", "RATIO", "ATTACK", 608);
 
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Expander",
-    .family = SkinFamily::Dynamics,
-    .nameRect = {490, 76, 598, 116},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = {},
-    .texts = gate::kKeyedGateTexts,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Expander");
 
 }  // namespace
 

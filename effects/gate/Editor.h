@@ -7,19 +7,12 @@
 
 namespace hv::gate {
 
-class Editor : public MeteredEditor {
+class Editor : public SwitchFlagEditor {
  public:
   Editor(PluginBase* plugin, const EditorLayout& layout);
 
-  bool open(void* parent) override;
-  bool isGateLowRange() const { return gateLowRange; }
-
- protected:
-  void* formatterUserData(int id) override;
-  void applyParameter(int index, float value) override;
-
- private:
-  bool gateLowRange = false;  // LoThresh above 0: the threshold reads down to -80 dB
+  // LoThresh above 0: the threshold reads down to -80 dB.
+  bool isGateLowRange() const { return isFlagSet(); }
 };
 
 }  // namespace hv::gate

@@ -3,14 +3,15 @@
 namespace hv::gate {
 namespace {
 
-constexpr auto kViews = keyedGateViews({
+constexpr auto kWindow = keyedGateWindow({
+    .width = 592,
     .bypass = {560, 8, 584, 32},
     .knob7 = formatAttackMs,
     .knob8 = formatHoldMs,
     .logo = {520, 180, 560, 196},
 });
 
-constexpr EditorLayout kLayout = {.width = 592, .height = 240, .skins = kKeyedGateSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 

@@ -15,13 +15,14 @@ inline constexpr int kUserDataGateLowRange = 1;
 
 // Where a keyed gate's window differs from the Gate's.
 struct KeyedGateWindow {
+  int width = 0;
   LayoutRect bypass;
   ValueFormatter knob7;  // pop-up of tag 7, right of Thresh
   ValueFormatter knob8;  // pop-up of tag 8, right of that
   LayoutRect logo;
 };
 
-constexpr auto keyedGateViews(const KeyedGateWindow& window) {
+constexpr auto keyedGateWindow(const KeyedGateWindow& window) {
   using namespace rows;
   const std::array<ViewSpec, 10> controls = {
       onOff(kBypass, "Switch", window.bypass),
@@ -39,12 +40,8 @@ constexpr auto keyedGateViews(const KeyedGateWindow& window) {
       onOff(kLoThresh, "Switch", {88, 64, 112, 88}),
       logoMenu(window.logo),
   };
-  return joinViews(controls, dynamicsMeterBlock<false>(), last);
+  return dynamicsWindow<false>(window.width, controls, 0, last);
 }
-
-inline constexpr const char* kKeyedGateSkins[] = {
-    "Background", "Logo", "Knob", "KnobGain", "Switch", "MeterOn", "MeterOff", "ScaleInput", "ScaleOutput",
-};
 
 const EditorLayout& editorLayout();
 

@@ -3,18 +3,9 @@
 namespace hv::gate {
 namespace {
 
-constexpr auto kSections = keyedGateSections("GATE");
-constexpr auto kLabels = keyedGateLabels("ATTACK", "HOLD");
+constexpr auto kTables = keyedGateDesign("GATE", "ATTACK", "HOLD", 592);
 
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Gate",
-    .family = SkinFamily::Dynamics,
-    .nameRect = {488, 76, 588, 116},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = {},
-    .texts = kKeyedGateTexts,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Gate");
 
 }  // namespace
 

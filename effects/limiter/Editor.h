@@ -3,12 +3,13 @@
 #pragma once
 
 #include "editor/MeteredEditor.h"
+#include "effects/limiter/Layout.h"
+#include "effects/limiter/Parameters.h"
 
 namespace hv::limiter {
 
-class Editor : public MeteredEditor {
- public:
-  explicit Editor(PluginBase* plugin);
-};
+using Editor = PlainMeteredEditor<editorLayout, fiveMeterRouting({kMeterInLeft, kMeterInRight, kMeterOutLeft,
+                                                                  kMeterOutRight},
+                                                                 kMeterGain, kLoMeter)>;
 
 }  // namespace hv::limiter

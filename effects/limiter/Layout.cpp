@@ -7,11 +7,6 @@
 namespace hv::limiter {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",      "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn", "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 // Input over Clip and Thresh over Release at the left, the meters in the
@@ -24,11 +19,10 @@ constexpr std::array<ViewSpec, 5> kControls = {
     knob(kRelease, "Knob", {112, 136, 176, 200}, formatReleaseMs),
 };
 
-constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({344, 180, 384, 196})};
+constexpr auto kWindow =
+    dynamicsWindow<true>(416, kControls, kMeterBlockShift, std::array{logoMenu({344, 180, 384, 196})});
 
-constexpr auto kViews = joinViews(kControls, movedViews(dynamicsMeterBlock<true>(), 216 - 392, 0), kLogo);
-
-constexpr EditorLayout kLayout = {.width = 416, .height = 240, .skins = kSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 

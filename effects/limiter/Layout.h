@@ -7,6 +7,9 @@
 
 namespace hv::limiter {
 
+// The dynamics meter block stands right of the knobs; its frame follows it.
+inline constexpr int kMeterBlockShift = 216 - 392;
+
 const EditorLayout& editorLayout();
 
 }  // namespace hv::limiter

@@ -8,11 +8,6 @@
 namespace hv::quenby {
 namespace {
 
-constexpr const char* kSkins[] = {
-    "Background", "Logo",       "Knob",       "KnobGain",   "Switch",      "MeterOn",
-    "MeterOff",   "MeterGROn",  "MeterGROff", "ScaleInput", "ScaleOutput",
-};
-
 using namespace rows;
 
 constexpr std::array<ViewSpec, 9> kControls = {
@@ -27,11 +22,9 @@ constexpr std::array<ViewSpec, 9> kControls = {
     knob(kRelease, "Knob", {288, 136, 352, 200}, formatBandReleaseMs),
 };
 
-constexpr std::array<ViewSpec, 1> kLogo = {logoMenu({528, 180, 568, 196})};
+constexpr auto kWindow = dynamicsWindow<true>(608, kControls, 0, std::array{logoMenu({528, 180, 568, 196})});
 
-constexpr auto kViews = joinViews(kControls, dynamicsMeterBlock<true>(), kLogo);
-
-constexpr EditorLayout kLayout = {.width = 608, .height = 240, .skins = kSkins, .views = kViews};
+constexpr EditorLayout kLayout = kWindow.layout();
 
 }  // namespace
 

@@ -1,18 +1,17 @@
 #include "effects/quenby/SkinDesign.h"
 
+#include "editor/SkinRows.h"
 #include "effects/quenby/Parameters.h"
 
 namespace hv::quenby {
 namespace {
 
-constexpr SkinSection kSections[] = {
+constexpr std::array<SkinSection, 2> kSections = {{
     {.title = "INPUT", .rect = {4, 4, 104, 236}, .accent = SkinAccent::Gain},
-    {.title = "MID BAND", .rect = {108, 4, 372, 236}, .accent = SkinAccent::Family},
-    {.title = nullptr, .rect = {376, 4, 484, 236}, .accent = SkinAccent::Neutral},
-    {.title = nullptr, .rect = {488, 4, 604, 236}, .accent = SkinAccent::Neutral},
-};
+    {.title = "MID BAND", .rect = {108, 4, 376, 236}, .accent = SkinAccent::Family},
+}};
 
-constexpr SkinLabel kLabels[] = {
+constexpr std::array<SkinLabel, 8> kLabels = {{
     {kInput, "GAIN"},
     {kListen, "LISTEN", LabelPlace::Right},
     {kThresh, "THRESHOLD"},
@@ -21,25 +20,17 @@ constexpr SkinLabel kLabels[] = {
     {kFreqLo, "LOW EDGE"},
     {kFreqHi, "HIGH EDGE"},
     {kRelease, "RELEASE"},
-    {kBypass, "BYPASS", LabelPlace::Left},
-};
+}};
 
-constexpr SkinText kTexts[] = {
-    {"IN", {390, 221, 418, 233}, SkinTextRole::Caption},
-    {"GR", {421, 221, 443, 233}, SkinTextRole::Caption},
-    {"OUT", {446, 221, 474, 233}, SkinTextRole::Caption},
-    {"DE-ESSER", {492, 146, 600, 158}, SkinTextRole::Legend},
-};
+// What Quenby is, under its name.
+constexpr std::array<SkinText, 1> kTexts = {{
+    {"DE-ESSER", {492, 122, 600, 134}, SkinTextRole::Legend},
+}};
 
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Quenby",
-    .family = SkinFamily::Dynamics,
-    .nameRect = {492, 112, 600, 142},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = {},
-    .texts = kTexts,
-};
+constexpr auto kTables = rows::dynamicsDesign(kSections, kLabels, kTexts, rows::dynamicsMeterDesign<true>(0),
+                                              rows::brandPanel(kBypass, 488, 608));
+
+constexpr SkinDesign kDesign = kTables.design("HV Quenby");
 
 }  // namespace
 

@@ -1,14 +1,16 @@
 // Tarvel's editor: the strips' shared editor with Tarvel's layout and the
-// shared five-meter refresh (input, compressor reduction, output).
+// shared five-meter refresh (input, compressor reduction, output; meter 3 is
+// not read).
 #pragma once
 
 #include "effects/channel/StripEditor.h"
+#include "effects/tarvel/Layout.h"
+#include "effects/tarvel/Parameters.h"
 
 namespace hv::tarvel {
 
-class Editor : public strip::StripEditor {
- public:
-  explicit Editor(PluginBase* plugin);
-};
+using Editor = strip::StripEditorFor<
+    editorLayout, fiveMeterRouting({kMeterInLeft, kMeterInRight, kMeterOutLeft, kMeterOutRight}, kMeterComp, kLoMeter),
+    kGTLoThr>;
 
 }  // namespace hv::tarvel

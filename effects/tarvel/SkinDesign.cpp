@@ -6,42 +6,18 @@
 namespace hv::tarvel {
 namespace {
 
-using rows::joinRows;
-
-constexpr auto kSections = joinRows(
-    kStripSections,
-    std::array<SkinSection, 2>{{
-        {.title = nullptr, .rect = {480, 262, 592, 572}, .accent = SkinAccent::Neutral},
-        {.title = "POLARITY", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Gain},
-    }});
-
-constexpr auto kLabels = joinRows(
-    stripLabels(kStripIndices),
-    std::array<SkinLabel, 3>{{{kInvertL, "INVERT L", LabelPlace::Right},
-                              {kInvertR, "INVERT R", LabelPlace::Right},
-                              {kInMode, "MODE", LabelPlace::Above}}});
-
 constexpr const char* kModeNames[] = {"NORMAL", "SWAP L/R", "L ONLY", "R ONLY", "MONO"};
 
-constexpr auto kPositionNames = joinRows(
-    stripPositionNames(kStripIndices), std::array<SkinPositionNames, 1>{{{.tag = kInMode, .names = kModeNames}}});
+constexpr auto kTables = strip::stripDesign(
+    kStripIndices, {.title = "POLARITY", .rect = {596, 262, 700, 572}, .accent = SkinAccent::Gain},
+    std::array<SkinLabel, 3>{{{kInvertL, "INVERT L", LabelPlace::Right},
+                              {kInvertR, "INVERT R", LabelPlace::Right},
+                              {kInMode, "MODE", LabelPlace::Above}}},
+    std::array<SkinPositionNames, 1>{{{.tag = kInMode, .names = kModeNames}}},
+    // Under the compressor's reduction meter.
+    std::array<SkinText, 1>{{{"C", {531, 498, 541, 508}, SkinTextRole::Legend}}});
 
-constexpr auto kTexts = joinRows(kStripTexts, std::array<SkinText, 4>{{
-    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
-    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
-    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
-    {"C", {531, 498, 541, 508}, SkinTextRole::Legend},
-}});
-
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Tarvel",
-    .family = SkinFamily::ChannelStrip,
-    .nameRect = {480, 536, 592, 568},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = kPositionNames,
-    .texts = kTexts,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Tarvel");
 
 }  // namespace
 
