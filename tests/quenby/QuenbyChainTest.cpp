@@ -138,8 +138,7 @@ TEST(QuenbyChain, BypassFadesToTheInputBeforeItsGainAndMetersRest) {
   const auto in = sine(44100, kMidHz, 0.05f);
   const auto out = rig.run(in).first;
   for (size_t i = 20000; i < in.size(); ++i) ASSERT_NEAR(out[i], in[i], 1e-6f) << i;
-  const float rest[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), rest[k]) << k;
+  EXPECT_EQ(rig.meterLevels(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST(QuenbyChain, MetersReadTheGainedInputTheOutputAndTheSmallestGain) {

@@ -1,5 +1,6 @@
 // An effect's Plugin in this process, fed block by block (512 frames), with
-// the signal helpers its tests share. Four-input effects take their
+// the signal helpers its tests share (`using namespace test::signals` brings
+// them into an effect's namespace). Four-input effects take their
 // side-chain or key pair as the third and fourth channels.
 #pragma once
 
@@ -10,11 +11,14 @@
 #include <vector>
 
 #include "host/Signals.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/PluginTest.h"
 
 namespace hv::test {
 
+inline namespace signals {
 using Channels = std::pair<std::vector<float>, std::vector<float>>;
+}
 
 template <typename Plugin>
 class EffectRig {
@@ -24,6 +28,12 @@ class EffectRig {
     plugin.resume();
   }
   void set(int index, float value) { plugin.setParameter(index, value); }
+  // The six meters, each read once.
+  std::vector<float> meterLevels() {
+    std::vector<float> levels;
+    for (int k = 0; k < 6; ++k) levels.push_back(plugin.getMeterLevel(k));
+    return levels;
+  }
 
   // The same signal on both channels unless a right channel is given; silent
   // side-chain inputs unless a pair is given.
@@ -45,9 +55,20 @@ class EffectRig {
     return out;
   }
 
+  // Allocations while both process loops run over `main` on the main pair
+  // and `key` (else `main`) on inputs 3 and 4, and the meters are read;
+  // `between` runs between the two loops. The 32-bit output must be finite.
+  template <typename Between>
+  int allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key, Between between);
+  int allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key = {}) {
+    return allocationsWhileProcessing(main, std::move(key), [] {});
+  }
+
   ScopedDataHome home;  // before the plug-in: it reads the settings
   Plugin plugin{nullptr};
 };
+
+inline namespace signals {
 
 inline std::vector<float> noise(size_t frames, float amplitude = 0.5f, uint64_t seed = 7) {
   host::NoiseGenerator generator(seed);
@@ -73,6 +94,34 @@ inline bool allFinite(const std::vector<float>& x) {
   for (float s : x)
     if (!std::isfinite(s)) return false;
   return true;
+}
+
+}  // namespace signals
+
+template <typename Plugin>
+template <typename Between>
+int EffectRig<Plugin>::allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key,
+                                                  Between between) {
+  const size_t frames = main.size();
+  if (key.empty()) key = main;
+  std::vector<float> left = main, right = main, keyLeft = key, keyRight = key;
+  std::vector<float> outLeft(frames), outRight(frames);
+  std::vector<double> wideMain(main.begin(), main.end()), wideKey(key.begin(), key.end());
+  std::vector<double> wideOutLeft(frames), wideOutRight(frames);
+  float* inputs[] = {left.data(), right.data(), keyLeft.data(), keyRight.data()};
+  float* outputs[] = {outLeft.data(), outRight.data()};
+  double* wideInputs[] = {wideMain.data(), wideMain.data(), wideKey.data(), wideKey.data()};
+  double* wideOutputs[] = {wideOutLeft.data(), wideOutRight.data()};
+  const auto n = static_cast<VstInt32>(frames);
+
+  startCountingAllocations();
+  plugin.processReplacing(inputs, outputs, n);
+  between();
+  plugin.processDoubleReplacing(wideInputs, wideOutputs, n);
+  for (int k = 0; k < 6; ++k) plugin.getMeterLevel(k);
+  const int count = stopCountingAllocations();
+  EXPECT_TRUE(allFinite(outLeft));
+  return count;
 }
 
 }  // namespace hv::test

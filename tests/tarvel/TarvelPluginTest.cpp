@@ -1,7 +1,6 @@
 // The Tarvel strip's own operations: section switching on touch, meters at
 // rest, rate-dependent fields before the host's first rate, and processing
 // without allocation.
-#include "tests/support/AllocationCounter.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -47,8 +46,7 @@ TEST(TarvelPlugin, MetersRestAfterARefresh) {
   rig.set(kCPThresh, 0.0f);
   rig.run(noise(2000, 0.9f));
   rig.plugin.refreshParameters();
-  const float rest[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), rest[k]) << k;
+  EXPECT_EQ(rig.meterLevels(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 // A host that never sets a rate gets the 44.1 kHz strip.
@@ -78,19 +76,7 @@ TEST(TarvelPlugin, ProcessingAllocatesNothing) {
   for (int index : kSectionSwitches) rig.set(index, 1.0f);
   rig.set(kInMode, 1.0f);
   rig.set(kInvertL, 1.0f);
-  const auto in = noise(4096);
-  std::vector<float> left = in, right = in, outLeft(in.size()), outRight(in.size());
-  std::vector<double> wideIn(in.begin(), in.end()), wideOut(in.size());
-  float* inputs[] = {left.data(), right.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wideIn.data(), wideIn.data()};
-  double* wideOutputs[] = {wideOut.data(), wideOut.data()};
-
-  test::startCountingAllocations();
-  rig.plugin.processReplacing(inputs, outputs, 4096);
-  rig.plugin.processDoubleReplacing(wideInputs, wideOutputs, 4096);
-  for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
-  EXPECT_EQ(test::stopCountingAllocations(), 0);
+  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096)), 0);
 }
 
 }  // namespace
