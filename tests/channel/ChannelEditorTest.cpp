@@ -27,19 +27,7 @@ constexpr int kSectionSwitches[] = {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLi
 
 TEST(ChannelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
   Rig rig;
-  rig.plugin->setParameter(kGTLoThr, 1.0f);
-  rig.plugin->setParameter(kGTThresh, 0.0f);
-  rig.open();
-  EXPECT_EQ(rig.popupText(kGTThresh), "-80.0 dB");
-  rig.click(kGateLowRangeSwitch.h, kGateLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kGTLoThr), 0.0f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kGTThresh), "-40.0 dB");
-  EXPECT_FALSE(rig.editor()->isGateLowRange());
-  // The host's automation and a preset's refresh keep it too.
-  rig.plugin->setParameter(kGTLoThr, 0.6f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kGTThresh), "-80.0 dB");
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kGTThresh, kGTLoThr, kGateLowRangeSwitch);
 }
 
 TEST(ChannelEditorTest, OverloadLightsNeedMoreThanFullScale) {

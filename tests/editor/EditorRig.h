@@ -255,6 +255,32 @@ inline void expectDragAutomates(EntryRig& rig, CPoint at, int dy, int index, flo
   EXPECT_EQ(describe(rig.automation()), describe(records));
 }
 
+// The threshold's pop-up reads the range that parameter `lowRange` selects,
+// after a click on its switch at `lowRangeSwitch` (which reaches the host)
+// and after the host's own change.
+template <typename Rig>
+void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRange, CPoint lowRangeSwitch) {
+  rig.plugin->setParameter(lowRange, 1.0f);
+  rig.plugin->setParameter(threshold, 0.0f);
+  rig.open();
+  EXPECT_TRUE(rig.editor()->isGateLowRange());
+  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
+  rig.click(static_cast<int>(lowRangeSwitch.h), static_cast<int>(lowRangeSwitch.v));
+  EXPECT_EQ(rig.plugin->getParameter(lowRange), 0.0f);
+  const std::vector<host::CallbackRecord> records{{audioMasterBeginEdit, lowRange, 0, 0.0f},
+                                                  {audioMasterAutomate, lowRange, 0, 0.0f},
+                                                  {audioMasterEndEdit, lowRange, 0, 0.0f}};
+  EXPECT_EQ(describe(rig.automation()), describe(records));
+  rig.idle();
+  EXPECT_EQ(rig.popupText(threshold), "-40.0 dB");
+  EXPECT_FALSE(rig.editor()->isGateLowRange());
+  // The host's automation and a preset's refresh reach it too: any value
+  // but 0 is the low range.
+  rig.plugin->setParameter(lowRange, 0.3f);
+  rig.idle();
+  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
+}
+
 // The level meters' values as shown, to compare with after a change.
 template <typename Meters>
 std::vector<float> shownValues(const Meters& meters) {

@@ -10,9 +10,7 @@
 namespace hv::gate {
 namespace {
 
-using test::describe;
 using test::EntryRig;
-using test::Lines;
 using Rig = test::InProcessRig<Plugin, Editor>;
 
 constexpr CPoint kThreshKnob{144, 64};
@@ -20,19 +18,7 @@ constexpr CPoint kLowRangeSwitch{100, 76};
 
 TEST(GateEditorTest, ThreshPopUpFollowsLoThresh) {
   Rig rig;
-  rig.plugin->setParameter(kLoThresh, 1.0f);
-  rig.open();
-  EXPECT_TRUE(rig.editor()->isGateLowRange());
-  EXPECT_EQ(rig.popupText(kThresh), "-80.0 dB");
-  rig.click(kLowRangeSwitch.h, kLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kLoThresh), 0.0f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 10", "set 10 0.0000", "end 10"}));
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kThresh), "-40.0 dB");
-  // Host automation reaches it too.
-  rig.plugin->setParameter(kLoThresh, 0.3f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kThresh), "-80.0 dB");
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kThresh, kLoThresh, kLowRangeSwitch);
 }
 
 TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {

@@ -49,14 +49,7 @@ TEST(TarvelEditorTest, InputModeSwitchPositionsAndPolaritySwitches) {
 
 TEST(TarvelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
   Rig rig;
-  rig.plugin->setParameter(kGTLoThr, 1.0f);
-  rig.open();
-  EXPECT_EQ(rig.popupText(kGTThresh), "-80.0 dB");
-  rig.click(kGateLowRangeSwitch.h, kGateLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kGTLoThr), 0.0f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kGTThresh), "-40.0 dB");
-  EXPECT_FALSE(rig.editor()->isGateLowRange());
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kGTThresh, kGTLoThr, kGateLowRangeSwitch);
 }
 
 TEST(TarvelEditorTest, FiveMetersAreFed) {
