@@ -1,6 +1,4 @@
 // The Channel strip's audio path.
-#include <limits>
-
 #include "tests/channel/ChannelRig.h"
 
 namespace hv::test {
@@ -169,10 +167,7 @@ TEST(ChannelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     rig.set(kHFGain, 1.0f);
     rig.set(kHFPkOn, 0.0f);
     rig.set(kHFFreq, 1.0f);  // 20 kHz
-    auto in = noise(40000);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << c.rate;
     EXPECT_GT(peak(tail), 0.01f) << c.rate;

@@ -182,9 +182,7 @@ TEST(LimiterChain, NonFiniteInputDoesNotStickInTheEnvelope) {
 TEST(LimiterChain, MetersRestAfterARefresh) {
   LimiterRig rig;
   rig.set(kThresh, 0.0f);
-  rig.run(noise(2000, 0.9f));
-  rig.plugin.refreshParameters();
-  EXPECT_EQ(rig.meterLevels(), kMetersAtRest);
+  EXPECT_EQ(rig.metersAfterARefresh(), kMetersAtRest);
 }
 
 TEST(LimiterChain, ProcessingAllocatesNothing) {

@@ -223,10 +223,7 @@ TEST(QuenbyChain, StaysFiniteWithEdgesAboveNyquistAndAfterABadSample) {
     rig.set(kFreqLo, c.freqLo);
     rig.set(kFreqHi, c.freqHi);
     rig.set(kThresh, 0.3f);
-    auto in = noise(40000, 0.5f);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000, 0.5f));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << c.rate << " " << c.freqHi;
     EXPECT_GT(peak(tail), 0.05f) << c.rate << " " << c.freqHi;

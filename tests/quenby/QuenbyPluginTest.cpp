@@ -9,9 +9,7 @@ TEST(QuenbyPlugin, MetersRestAfterARefresh) {
   QuenbyRig rig;
   rig.set(kThresh, 0.0f);
   rig.set(kAmount, 1.0f);
-  rig.run(noise(2000, 0.9f));
-  rig.plugin.refreshParameters();
-  EXPECT_EQ(rig.meterLevels(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(rig.metersAfterARefresh(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST(QuenbyPlugin, ProcessingAllocatesNothing) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,45 @@
 namespace hv::test {
 
 inline namespace signals {
+
 using Channels = std::pair<std::vector<float>, std::vector<float>>;
+
+inline std::vector<float> noise(size_t frames, float amplitude = 0.5f, uint64_t seed = 7) {
+  host::NoiseGenerator generator(seed);
+  std::vector<float> out(frames);
+  for (float& x : out) x = static_cast<float>(generator.next()) * amplitude;
+  return out;
 }
+
+// Noise with a NaN at frame 100 and an infinity at frame 200: an effect must
+// recover from them.
+inline std::vector<float> noiseWithBadSamples(size_t frames, float amplitude = 0.5f) {
+  std::vector<float> out = noise(frames, amplitude);
+  out[100] = std::numeric_limits<float>::quiet_NaN();
+  out[200] = std::numeric_limits<float>::infinity();
+  return out;
+}
+
+inline std::vector<float> sine(size_t frames, float hz, float amplitude, float rate = 44100.0f) {
+  std::vector<float> out(frames);
+  for (size_t i = 0; i < frames; ++i)
+    out[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
+  return out;
+}
+
+inline float peak(const std::vector<float>& x, size_t from = 0) {
+  float p = 0.0f;
+  for (size_t i = from; i < x.size(); ++i) p = std::max(p, std::fabs(x[i]));
+  return p;
+}
+
+inline bool allFinite(const std::vector<float>& x) {
+  for (float s : x)
+    if (!std::isfinite(s)) return false;
+  return true;
+}
+
+}  // namespace signals
 
 template <typename Plugin>
 class EffectRig {
@@ -33,6 +71,13 @@ class EffectRig {
     std::vector<float> levels;
     for (int k = 0; k < 6; ++k) levels.push_back(plugin.getMeterLevel(k));
     return levels;
+  }
+  // The meters just after a refresh that follows loud noise: each must be at
+  // its rest value, not at what the noise left.
+  std::vector<float> metersAfterARefresh() {
+    run(noise(2000, 0.9f));
+    plugin.refreshParameters();
+    return meterLevels();
   }
 
   // The same signal on both channels unless a right channel is given; silent
@@ -67,36 +112,6 @@ class EffectRig {
   ScopedDataHome home;  // before the plug-in: it reads the settings
   Plugin plugin{nullptr};
 };
-
-inline namespace signals {
-
-inline std::vector<float> noise(size_t frames, float amplitude = 0.5f, uint64_t seed = 7) {
-  host::NoiseGenerator generator(seed);
-  std::vector<float> out(frames);
-  for (float& x : out) x = static_cast<float>(generator.next()) * amplitude;
-  return out;
-}
-
-inline std::vector<float> sine(size_t frames, float hz, float amplitude, float rate = 44100.0f) {
-  std::vector<float> out(frames);
-  for (size_t i = 0; i < frames; ++i)
-    out[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
-  return out;
-}
-
-inline float peak(const std::vector<float>& x, size_t from = 0) {
-  float p = 0.0f;
-  for (size_t i = from; i < x.size(); ++i) p = std::max(p, std::fabs(x[i]));
-  return p;
-}
-
-inline bool allFinite(const std::vector<float>& x) {
-  for (float s : x)
-    if (!std::isfinite(s)) return false;
-  return true;
-}
-
-}  // namespace signals
 
 template <typename Plugin>
 template <typename Between>

@@ -1,8 +1,6 @@
 // The Tarvel strip's audio path: no latency, polarity and input mode after
 // the input meters, the shared sections at Tarvel's indices, and finite
 // output at the rates that push the filters to their limits.
-#include <limits>
-
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -156,10 +154,7 @@ TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     rig.set(kHFPkOn, 0.0f);
     rig.set(kHFFreq, 1.0f);  // 20 kHz
     rig.set(kInMode, 1.0f);
-    auto in = noise(40000);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << rate;
     EXPECT_GT(peak(tail), 0.01f) << rate;

@@ -44,9 +44,7 @@ TEST(TarvelPlugin, MetersRestAfterARefresh) {
   TarvelRig rig;
   rig.set(kCompOn, 1.0f);
   rig.set(kCPThresh, 0.0f);
-  rig.run(noise(2000, 0.9f));
-  rig.plugin.refreshParameters();
-  EXPECT_EQ(rig.meterLevels(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(rig.metersAfterARefresh(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 // A host that never sets a rate gets the 44.1 kHz strip.
