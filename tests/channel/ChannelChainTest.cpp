@@ -1,5 +1,6 @@
 // The Channel strip's audio path.
 #include "tests/channel/ChannelRig.h"
+#include "tests/channel/StripChecks.h"
 
 namespace hv::test {
 namespace {
@@ -38,29 +39,7 @@ TEST(ChannelChain, BypassCrossfadesToTheUndelayedInput) {
   EXPECT_NEAR(out.back(), in.back(), 1e-6f);  // dry: no latency
 }
 
-TEST(ChannelChain, OrderSwitchPositions) {
-  const auto in = noise(8000, 0.8f);
-  const auto render = [&](float order) {
-    ChannelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.8f);
-    rig.set(kCompOn, 1.0f);
-    rig.set(kCPThresh, 0.3f);
-    rig.set(kCPRatio, 0.8f);
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);
-    rig.set(kHFGain, 0.9f);
-    rig.set(kGCEOrder, order);
-    return rig.run(in).first;
-  };
-  const auto gateCompEq = render(0.0f);
-  const auto gateEqComp = render(0.5f);
-  const auto eqGateComp = render(1.0f);
-  EXPECT_EQ(render(0.33f), gateEqComp);
-  EXPECT_EQ(render(0.66f), eqGateComp);
-  EXPECT_NE(gateCompEq, gateEqComp);
-  EXPECT_NE(gateEqComp, eqGateComp);
-}
+TEST(ChannelChain, OrderSwitchPositions) { expectOrderSwitchPositions<Plugin>(); }
 
 TEST(ChannelChain, FlatEqualiserRunsNoBand) {
   const auto in = noise(4000);

@@ -1,6 +1,7 @@
 // The Tarvel strip's audio path: no latency, polarity and input mode after
 // the input meters, the shared sections at Tarvel's indices, and finite
 // output at the rates that push the filters to their limits.
+#include "tests/channel/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -123,27 +124,7 @@ TEST(TarvelChain, CompressorFeedsMeterTwo) {
   EXPECT_EQ(rig.plugin.getMeterLevel(3), 0.0f);
 }
 
-TEST(TarvelChain, OrderSwitchPositions) {
-  const auto in = noise(8000, 0.8f);
-  const auto render = [&](float order) {
-    TarvelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.8f);
-    rig.set(kCompOn, 1.0f);
-    rig.set(kCPThresh, 0.3f);
-    rig.set(kCPRatio, 0.8f);
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);
-    rig.set(kHFGain, 0.9f);
-    rig.set(kGCEOrder, order);
-    return rig.run(in).first;
-  };
-  const auto gateCompEq = render(0.0f);
-  const auto gateEqComp = render(0.5f);
-  EXPECT_EQ(render(0.66f), render(1.0f));
-  EXPECT_NE(gateCompEq, gateEqComp);
-  EXPECT_NE(gateEqComp, render(1.0f));
-}
+TEST(TarvelChain, OrderSwitchPositions) { test::expectOrderSwitchPositions<Plugin>(); }
 
 // At 22.05 kHz the default low-pass cut-off (15 kHz) lies beyond Nyquist.
 TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {

@@ -1,6 +1,7 @@
 // The Tarvel strip's own operations: section switching on touch, meters at
 // rest, rate-dependent fields before the host's first rate, and processing
 // without allocation.
+#include "tests/channel/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -9,35 +10,19 @@ namespace {
 constexpr int kSectionSwitches[] = {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn};
 
 TEST(TarvelPlugin, TouchedKnobSwitchesItsSectionOn) {
-  const struct {
-    int tag;
-    int section;  // -1: nothing switches
-  } cases[] = {
-      {kHPFCut, kHPFOn},  {kLPFCut, kLPFOn},     {kLFFreq, kEQOn},    {kHFGain, kEQOn},
-      {kHFQ, kEQOn},      {kGTThresh, kGateOn},  {kGTRel, kGateOn},   {kCPThresh, kCompOn},
-      {kCPMix, kCompOn},  {kInMode, -1},         {kInvertL, -1},      {kInvertR, -1},
-      {kInput, -1},       {kOutput, -1},         {kLFPkOn, -1},       {kGTLoThr, -1},
-      {kGCEOrder, -1},    {36, -1},              {1000, -1},          {-1, -1},
-  };
-  for (const auto& c : cases) {
-    TarvelRig rig;
-    rig.plugin.parameterTouched(c.tag);
-    for (int section : kSectionSwitches)
-      EXPECT_EQ(rig.plugin.getParameter(section), section == c.section ? 1.0f : 0.0f)
-          << "tag " << c.tag << " section " << section;
-  }
+  test::expectTouchedKnobsSwitchTheirSections<Plugin>(
+      {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn},
+      {
+          {kHPFCut, kHPFOn},  {kLPFCut, kLPFOn},     {kLFFreq, kEQOn},    {kHFGain, kEQOn},
+          {kHFQ, kEQOn},      {kGTThresh, kGateOn},  {kGTRel, kGateOn},   {kCPThresh, kCompOn},
+          {kCPMix, kCompOn},  {kInMode, -1},         {kInvertL, -1},      {kInvertR, -1},
+          {kInput, -1},       {kOutput, -1},         {kLFPkOn, -1},       {kGTLoThr, -1},
+          {kGCEOrder, -1},    {36, -1},              {1000, -1},          {-1, -1},
+      });
 }
 
 TEST(TarvelPlugin, TouchRefreshesTheHostDisplayWithoutAutomation) {
-  test::ScopedDataHome home;
-  auto instance = test::loadPlugin(HV_TARVEL_PLUGIN);
-  auto* plugin = static_cast<Plugin*>(static_cast<AudioEffect*>(instance->effect()->object));
-  instance->context().clearRecords();
-  plugin->parameterTouched(kHFQ);
-  plugin->parameterTouched(kHFQ);
-  EXPECT_EQ(instance->getParameter(kEQOn), 1.0f);
-  EXPECT_EQ(instance->context().recordsOf(audioMasterUpdateDisplay).size(), 1u);
-  EXPECT_TRUE(instance->context().recordsOf(audioMasterAutomate).empty());
+  test::expectTouchRefreshesTheHostDisplayOnce<Plugin>(HV_TARVEL_PLUGIN, kHFQ, kEQOn);
 }
 
 TEST(TarvelPlugin, MetersRestAfterARefresh) {
