@@ -99,18 +99,7 @@ TEST(ChannelChain, LimiterCatchesPeaksUnlessBypassed) {
   EXPECT_EQ(rig.plugin.getMeterLevel(kMeterLimiter), 1.0f);
 }
 
-TEST(ChannelChain, GateRangeSwitch) {
-  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
-  const auto gated = [&](float lowRange) {
-    ChannelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.0f);
-    rig.set(kGTLoThr, lowRange);
-    return peak(rig.run(quiet).first, 10000);
-  };
-  EXPECT_EQ(gated(0.0f), 0.0f);             // closed below -40 dB
-  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);  // open above -80 dB
-}
+TEST(ChannelChain, GateRangeSwitch) { expectGateRangeSwitch<Plugin>(kGTLoThr); }
 
 TEST(ChannelChain, MetersReadAfterInputGainAndBeforeTheClip) {
   ChannelRig rig;

@@ -79,4 +79,21 @@ void expectOrderSwitchPositions() {
   EXPECT_NE(gateEqComp, eqGateComp);
 }
 
+// The gate's range switch, at index `lowRange` in this strip: at the lowest
+// threshold a -60 dB tone is closed out with the 40 dB range and passes
+// with the 80 dB one.
+template <typename Plugin>
+void expectGateRangeSwitch(int lowRange) {
+  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
+  const auto gated = [&](float range) {
+    EffectRig<Plugin> rig;
+    rig.set(strip::kGateOn, 1.0f);
+    rig.set(strip::kGTThresh, 0.0f);
+    rig.set(lowRange, range);
+    return peak(rig.run(quiet).first, 10000);
+  };
+  EXPECT_EQ(gated(0.0f), 0.0f);
+  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);
+}
+
 }  // namespace hv::test

@@ -99,18 +99,7 @@ TEST(TarvelChain, EqualiserBandShapesAndQAtTarvelsIndices) {
   EXPECT_NE(highBand(0.0f, 1.0f), highBand(0.0f, 0.0f));
 }
 
-TEST(TarvelChain, GateRangeSwitchAtIndex38) {
-  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
-  const auto gated = [&](float lowRange) {
-    TarvelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.0f);
-    rig.set(kGTLoThr, lowRange);
-    return peak(rig.run(quiet).first, 10000);
-  };
-  EXPECT_EQ(gated(0.0f), 0.0f);             // closed below -40 dB
-  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);  // open above -80 dB
-}
+TEST(TarvelChain, GateRangeSwitchAtIndex38) { test::expectGateRangeSwitch<Plugin>(kGTLoThr); }
 
 TEST(TarvelChain, CompressorFeedsMeterTwo) {
   TarvelRig rig;
