@@ -52,19 +52,7 @@ TEST(ChannelChain, FlatEqualiserRunsNoBand) {
   EXPECT_EQ(flat.run(in), off.run(in));
 }
 
-TEST(ChannelChain, LowBandIsABellOrAShelf) {
-  const std::vector<float> dc(20000, 0.1f);
-  const auto lowBandAtDc = [&](float peaking) {
-    ChannelRig rig;
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);  // +12 dB
-    rig.set(kLFPkOn, peaking);
-    rig.plugin.refreshParameters();
-    return rig.run(dc).first.back();
-  };
-  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);  // a bell leaves DC alone
-  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);  // a low shelf lifts it fourfold
-}
+TEST(ChannelChain, LowBandIsABellOrAShelf) { expectLowBandBellOrShelf<Plugin>(kLFPkOn); }
 
 TEST(ChannelChain, CompressorMixZeroStillMetersItsGain) {
   const auto in = sine(8000, 200.0f, 0.9f);

@@ -79,6 +79,23 @@ void expectOrderSwitchPositions() {
   EXPECT_NE(gateEqComp, eqGateComp);
 }
 
+// The low band, switched at index `lfPkOn` in this strip: a +12 dB bell
+// leaves DC alone, a low shelf lifts it fourfold.
+template <typename Plugin>
+void expectLowBandBellOrShelf(int lfPkOn) {
+  const std::vector<float> dc(20000, 0.1f);
+  const auto lowBandAtDc = [&](float peaking) {
+    EffectRig<Plugin> rig;
+    rig.set(strip::kEQOn, 1.0f);
+    rig.set(strip::kLFGain, 1.0f);
+    rig.set(lfPkOn, peaking);
+    rig.plugin.refreshParameters();
+    return rig.run(dc).first.back();
+  };
+  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);
+  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);
+}
+
 // The gate's range switch, at index `lowRange` in this strip: at the lowest
 // threshold a -60 dB tone is closed out with the 40 dB range and passes
 // with the 80 dB one.

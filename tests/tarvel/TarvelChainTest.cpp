@@ -74,17 +74,7 @@ TEST(TarvelChain, BypassFadesToTheInputBeforePolarityAndMode) {
 
 // The shared sections read HFQ, LFPkOn, HFPkOn and GTLoThr at Tarvel's indices.
 TEST(TarvelChain, EqualiserBandShapesAndQAtTarvelsIndices) {
-  const std::vector<float> dc(20000, 0.1f);
-  const auto lowBandAtDc = [&](float peaking) {
-    TarvelRig rig;
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);  // +12 dB
-    rig.set(kLFPkOn, peaking);
-    rig.plugin.refreshParameters();
-    return rig.run(dc).first.back();
-  };
-  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);  // a bell leaves DC alone
-  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);  // a low shelf lifts it fourfold
+  test::expectLowBandBellOrShelf<Plugin>(kLFPkOn);
 
   const auto in = noise(8000);
   const auto highBand = [&](float q, float peaking) {
