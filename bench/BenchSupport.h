@@ -1,5 +1,5 @@
-// Shared pieces of the benchmarks: a block of test input and the per-sample
-// cost counter. Run: hv-bench [--benchmark_filter=REGEX]; the "per_sample"
+// Shared pieces of the benchmarks: a block of test input, the per-sample
+// cost counter and a whole effect timed on blocks of noise. Run: hv-bench [--benchmark_filter=REGEX]; the "per_sample"
 // column is the time per sample frame (for example 2.5n = 2.5 ns).
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace hv::bench {
@@ -32,19 +33,38 @@ inline void reportPerSample(benchmark::State& state, size_t samplesPerIteration 
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Times an effect's 32-bit loop on blocks of stereo noise, per sample frame.
+// Times an effect's 32-bit loop on blocks of noise, per sample frame: a
+// stereo pair, and a second pair on inputs 3 and 4 for the effects that
+// read a side-chain or key there.
 template <typename Effect>
-void runStereoBlocks(benchmark::State& state, Effect& effect) {
+void runBlocks(benchmark::State& state, Effect& effect) {
   auto left = noiseBlock(1);
   auto right = noiseBlock(2);
+  auto keyLeft = noiseBlock(3);
+  auto keyRight = noiseBlock(4);
   std::vector<float> outLeft(kBlockLength), outRight(kBlockLength);
-  float* inputs[] = {left.data(), right.data()};
+  float* inputPointers[] = {left.data(), right.data(), keyLeft.data(), keyRight.data()};
   float* outputs[] = {outLeft.data(), outRight.data()};
   for (auto _ : state) {
-    effect.processReplacing(inputs, outputs, static_cast<int>(kBlockLength));
+    effect.processReplacing(inputPointers, outputs, static_cast<int>(kBlockLength));
     benchmark::DoNotOptimize(outLeft.data());
   }
   reportPerSample(state);
+}
+
+struct Setting {
+  int index;
+  float value;
+};
+
+// A fresh effect at 48 kHz with `settings` applied, timed on runBlocks.
+template <typename Plugin>
+void runEffect(benchmark::State& state, std::initializer_list<Setting> settings) {
+  Plugin plugin(nullptr);
+  plugin.setSampleRate(48000.0f);
+  for (const Setting& s : settings) plugin.setParameter(s.index, s.value);
+  plugin.resume();
+  runBlocks(state, plugin);
 }
 
 }  // namespace hv::bench

@@ -118,4 +118,7 @@ function(hv_add_skins target)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   endif()
   set_property(TARGET ${target} PROPERTY HV_SKIN_DIR ${dir})
+  # What was embedded, so that a test can embed the same.
+  set_property(TARGET ${target} PROPERTY HV_SKIN_EFFECT ${ARG_EFFECT})
+  set_property(TARGET ${target} PROPERTY HV_SKINS ${ARG_SKINS})
 endfunction()

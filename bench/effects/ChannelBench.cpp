@@ -6,23 +6,16 @@
 namespace hv::bench {
 namespace {
 
-void runChannel(benchmark::State& state, bool allSectionsOn) {
-  channel::Plugin plugin(nullptr);
-  plugin.setSampleRate(48000.0f);
-  if (allSectionsOn) {
-    for (int index : {channel::kHPFOn, channel::kLPFOn, channel::kEQOn, channel::kGateOn,
-                      channel::kCompOn, channel::kLimitOn})
-      plugin.setParameter(index, 1.0f);
-    for (int index : {channel::kLFGain, channel::kLMFGain, channel::kHMFGain, channel::kHFGain})
-      plugin.setParameter(index, 0.7f);
-    plugin.setParameter(channel::kCPThresh, 0.5f);
-  }
-  plugin.resume();
-  runStereoBlocks(state, plugin);
+using namespace channel;
+
+void ChannelSectionsOff(benchmark::State& state) { runEffect<Plugin>(state, {}); }
+
+void ChannelAllSectionsOn(benchmark::State& state) {
+  runEffect<Plugin>(state, {{kHPFOn, 1.0f},   {kLPFOn, 1.0f},   {kEQOn, 1.0f},    {kGateOn, 1.0f},
+                            {kCompOn, 1.0f},  {kLimitOn, 1.0f}, {kLFGain, 0.7f},  {kLMFGain, 0.7f},
+                            {kHMFGain, 0.7f}, {kHFGain, 0.7f},  {kCPThresh, 0.5f}});
 }
 
-void ChannelSectionsOff(benchmark::State& state) { runChannel(state, false); }
-void ChannelAllSectionsOn(benchmark::State& state) { runChannel(state, true); }
 BENCHMARK(ChannelSectionsOff);
 BENCHMARK(ChannelAllSectionsOn);
 

@@ -6,24 +6,16 @@
 namespace hv::bench {
 namespace {
 
-void runTarvel(benchmark::State& state, bool allSectionsOn) {
-  tarvel::Plugin plugin(nullptr);
-  plugin.setSampleRate(48000.0f);
-  if (allSectionsOn) {
-    for (int index : {tarvel::kHPFOn, tarvel::kLPFOn, tarvel::kEQOn, tarvel::kGateOn, tarvel::kCompOn,
-                      tarvel::kInvertL})
-      plugin.setParameter(index, 1.0f);
-    for (int index : {tarvel::kLFGain, tarvel::kLMFGain, tarvel::kHMFGain, tarvel::kHFGain})
-      plugin.setParameter(index, 0.7f);
-    plugin.setParameter(tarvel::kCPThresh, 0.5f);
-    plugin.setParameter(tarvel::kInMode, 1.0f);
-  }
-  plugin.resume();
-  runStereoBlocks(state, plugin);
+using namespace tarvel;
+
+void TarvelSectionsOff(benchmark::State& state) { runEffect<Plugin>(state, {}); }
+
+void TarvelAllSectionsOn(benchmark::State& state) {
+  runEffect<Plugin>(state, {{kHPFOn, 1.0f},   {kLPFOn, 1.0f},   {kEQOn, 1.0f},     {kGateOn, 1.0f},
+                            {kCompOn, 1.0f},  {kInvertL, 1.0f}, {kLFGain, 0.7f},   {kLMFGain, 0.7f},
+                            {kHMFGain, 0.7f}, {kHFGain, 0.7f},  {kCPThresh, 0.5f}, {kInMode, 1.0f}});
 }
 
-void TarvelSectionsOff(benchmark::State& state) { runTarvel(state, false); }
-void TarvelAllSectionsOn(benchmark::State& state) { runTarvel(state, true); }
 BENCHMARK(TarvelSectionsOff);
 BENCHMARK(TarvelAllSectionsOn);
 

@@ -1,7 +1,6 @@
 // The Channel strip's audio path.
-#include <limits>
-
 #include "tests/channel/ChannelRig.h"
+#include "tests/channel/StripChecks.h"
 
 namespace hv::test {
 namespace {
@@ -40,29 +39,7 @@ TEST(ChannelChain, BypassCrossfadesToTheUndelayedInput) {
   EXPECT_NEAR(out.back(), in.back(), 1e-6f);  // dry: no latency
 }
 
-TEST(ChannelChain, OrderSwitchPositions) {
-  const auto in = noise(8000, 0.8f);
-  const auto render = [&](float order) {
-    ChannelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.8f);
-    rig.set(kCompOn, 1.0f);
-    rig.set(kCPThresh, 0.3f);
-    rig.set(kCPRatio, 0.8f);
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);
-    rig.set(kHFGain, 0.9f);
-    rig.set(kGCEOrder, order);
-    return rig.run(in).first;
-  };
-  const auto gateCompEq = render(0.0f);
-  const auto gateEqComp = render(0.5f);
-  const auto eqGateComp = render(1.0f);
-  EXPECT_EQ(render(0.33f), gateEqComp);
-  EXPECT_EQ(render(0.66f), eqGateComp);
-  EXPECT_NE(gateCompEq, gateEqComp);
-  EXPECT_NE(gateEqComp, eqGateComp);
-}
+TEST(ChannelChain, OrderSwitchPositions) { expectOrderSwitchPositions<Plugin>(); }
 
 TEST(ChannelChain, FlatEqualiserRunsNoBand) {
   const auto in = noise(4000);
@@ -75,19 +52,7 @@ TEST(ChannelChain, FlatEqualiserRunsNoBand) {
   EXPECT_EQ(flat.run(in), off.run(in));
 }
 
-TEST(ChannelChain, LowBandIsABellOrAShelf) {
-  const std::vector<float> dc(20000, 0.1f);
-  const auto lowBandAtDc = [&](float peaking) {
-    ChannelRig rig;
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);  // +12 dB
-    rig.set(kLFPkOn, peaking);
-    rig.plugin.refreshParameters();
-    return rig.run(dc).first.back();
-  };
-  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);  // a bell leaves DC alone
-  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);  // a low shelf lifts it fourfold
-}
+TEST(ChannelChain, LowBandIsABellOrAShelf) { expectLowBandBellOrShelf<Plugin>(kLFPkOn); }
 
 TEST(ChannelChain, CompressorMixZeroStillMetersItsGain) {
   const auto in = sine(8000, 200.0f, 0.9f);
@@ -122,18 +87,7 @@ TEST(ChannelChain, LimiterCatchesPeaksUnlessBypassed) {
   EXPECT_EQ(rig.plugin.getMeterLevel(kMeterLimiter), 1.0f);
 }
 
-TEST(ChannelChain, GateRangeSwitch) {
-  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
-  const auto gated = [&](float lowRange) {
-    ChannelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.0f);
-    rig.set(kGTLoThr, lowRange);
-    return peak(rig.run(quiet).first, 10000);
-  };
-  EXPECT_EQ(gated(0.0f), 0.0f);             // closed below -40 dB
-  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);  // open above -80 dB
-}
+TEST(ChannelChain, GateRangeSwitch) { expectGateRangeSwitch<Plugin>(kGTLoThr); }
 
 TEST(ChannelChain, MetersReadAfterInputGainAndBeforeTheClip) {
   ChannelRig rig;
@@ -169,10 +123,7 @@ TEST(ChannelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     rig.set(kHFGain, 1.0f);
     rig.set(kHFPkOn, 0.0f);
     rig.set(kHFFreq, 1.0f);  // 20 kHz
-    auto in = noise(40000);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << c.rate;
     EXPECT_GT(peak(tail), 0.01f) << c.rate;

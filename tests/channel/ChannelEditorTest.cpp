@@ -3,10 +3,8 @@
 // their section on without automation.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "editor/ParamDisplay.h"
 #include "effects/channel/Editor.h"
 #include "effects/channel/Plugin.h"
-#include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 
 // In the effect's namespace, so that its parameter names are the ones meant.
@@ -16,6 +14,7 @@ namespace {
 using test::describe;
 using test::EntryRig;
 using test::Lines;
+using test::shownValues;
 using Rig = test::InProcessRig<Plugin, Editor>;
 
 // Views at scale 1.0 (centres).
@@ -26,27 +25,9 @@ constexpr CPoint kInputKnob{536, 196};
 constexpr CPoint kOutputKnob{648, 196};
 constexpr int kSectionSwitches[] = {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLimitOn};
 
-std::string popupText(Rig& rig, int tag) {
-  char text[CParamDisplay::kTextCapacity];
-  rig.editor()->getDisplay(tag)->getDisplayText(text);
-  return text;
-}
-
 TEST(ChannelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
   Rig rig;
-  rig.plugin->setParameter(kGTLoThr, 1.0f);
-  rig.plugin->setParameter(kGTThresh, 0.0f);
-  rig.open();
-  EXPECT_EQ(popupText(rig, kGTThresh), "-80.0 dB");
-  rig.click(kGateLowRangeSwitch.h, kGateLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kGTLoThr), 0.0f);
-  rig.idle();
-  EXPECT_EQ(popupText(rig, kGTThresh), "-40.0 dB");
-  EXPECT_FALSE(rig.editor()->isGateLowRange());
-  // The host's automation and a preset's refresh keep it too.
-  rig.plugin->setParameter(kGTLoThr, 0.6f);
-  rig.idle();
-  EXPECT_EQ(popupText(rig, kGTThresh), "-80.0 dB");
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kGTThresh, kGTLoThr, kGateLowRangeSwitch);
 }
 
 TEST(ChannelEditorTest, OverloadLightsNeedMoreThanFullScale) {
@@ -88,16 +69,13 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   ASSERT_EQ(rig.editor()->getReductionMeters().size(), 2u);
   rig.process(0.5f, 512);
   rig.idle();
-  std::vector<float> normal;
-  for (auto* meter : meters) normal.push_back(meter->getShownValue());
+  const std::vector<float> normal = shownValues(meters);
+  for (float shown : normal) EXPECT_GT(shown, 0.5f);
   rig.plugin->setParameter(kLoMeter, 1.0f);
   rig.process(0.5f, 512);
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
-  for (size_t i = 0; i < meters.size(); ++i) {
-    EXPECT_GT(normal[i], 0.5f) << i;
-    EXPECT_NEAR(1.0f - meters[i]->getShownValue(), (1.0f - normal[i]) * 0.5f, 1e-5f) << i;
-  }
+  test::expectHalfTheDarkLeds(meters, normal);
   // Gate, compressor and limiter are off: no gain reduction.
   for (auto* meter : rig.editor()->getReductionMeters()) EXPECT_EQ(meter->getShownValue(), 1.0f);
 
@@ -134,32 +112,15 @@ TEST(ChannelEditorTest, TouchingAKnobSwitchesItsSectionOnWithoutAutomation) {
 
 TEST(ChannelEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
   Rig rig("scalingFactor=1.5\r\n");
-  ERect* rect = nullptr;
-  ASSERT_EQ(rig.dispatch(effEditGetRect, 0, 0, &rect), 1);
-  EXPECT_EQ(rect->right, 1056);
-  EXPECT_EQ(rect->bottom, 864);
-  rig.open();
-  EXPECT_EQ(rig.width(), 1056);
-  EXPECT_EQ(rig.height(), 864);
+  rig.expectWindow(1056, 864);
   EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(36, 798, 72, 834));
 }
 
 // Through the real entry: the deliverable's embedded skins draw at every
 // scale the settings allow, and a drag reaches the host.
 TEST(ChannelEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  for (const char* scale : {"1", "1.125", "1.25", "1.375", "1.5", "1.625", "1.75", "1.875", "2"}) {
-    EntryRig rig(HV_CHANNEL_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
-    ASSERT_TRUE(rig.plugin);
-    rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(704.0f * s)) << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(576.0f * s)) << scale;
-    // The background is drawn: the panel is neither empty nor one colour.
-    const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << scale;
-  }
+  test::expectOpensAtScales(HV_CHANNEL_PLUGIN, 704, 576,
+                            {"1", "1.125", "1.25", "1.375", "1.5", "1.625", "1.75", "1.875", "2"});
 }
 
 TEST(ChannelEditorEntryTest, DragOnTheGateThresholdAutomatesItAndLightsTheGate) {
@@ -167,10 +128,8 @@ TEST(ChannelEditorEntryTest, DragOnTheGateThresholdAutomatesItAndLightsTheGate) 
   ASSERT_TRUE(rig.plugin);
   rig.open();
   const std::vector<uint32_t> gateOff = rig.area({8, 8, 32, 32});
-  rig.drag(kGateThreshold.h, kGateThreshold.v, 0, -50);
-  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kGTThresh), 0.25f);
+  test::expectDragAutomates(rig, kGateThreshold, -50, kGTThresh, 0.25f);
   EXPECT_EQ(rig.plugin->getParameter(kGateOn), 1.0f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 20", "set 20 0.2500", "end 20"}));
   rig.idle();
   EXPECT_NE(rig.area({8, 8, 32, 32}), gateOff);
 }

@@ -1,47 +1,25 @@
 // What a host sees of the Channel strip through its entry.
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 namespace {
 
-class ChannelHost : public ::testing::Test {
+class ChannelHost : public HostFixture<> {
  protected:
-  void SetUp() override {
-    plugin = loadPlugin(HV_CHANNEL_PLUGIN);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
-  ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
+  void SetUp() override { load(HV_CHANNEL_PLUGIN); }
 };
 
 TEST_F(ChannelHost, IdentityAndLatency) {
-  EXPECT_EQ(plugin->effectName(), "HV Channel");
-  EXPECT_EQ(plugin->uniqueIdText(), "-Q^0");
-  EXPECT_EQ(plugin->numParams(), 41);
-  EXPECT_EQ(plugin->numInputs(), 2);
+  expectIdentity(*plugin, {"HV Channel", "-Q^0", 41, 2});
   // Valid before the host sets a rate: 44.1 kHz.
   EXPECT_EQ(plugin->initialDelay(), 66);
-  const struct {
-    float rate;
-    VstInt32 latency;
-  } cases[] = {{48000.0f, 72}, {96000.0f, 144}, {44100.0f, 66}, {22050.0f, 33}};
-  for (const auto& c : cases) {
-    plugin->setSampleRate(c.rate);
-    EXPECT_EQ(plugin->initialDelay(), c.latency) << c.rate;
-  }
+  expectLatencies(*plugin, {{48000.0f, 72}, {96000.0f, 144}, {44100.0f, 66}, {22050.0f, 33}});
   plugin->setParameter(32, 1.0f);  // LimitOn does not change it
   EXPECT_EQ(plugin->initialDelay(), 33);
 }
 
 TEST_F(ChannelHost, NamesAndDefaults) {
-  const struct {
-    const char* name;
-    float value;
-  } table[41] = {
+  expectNamesAndDefaults(*plugin, {
       {"Bypass", 0},    {"Input", 0.5f},    {"HPFOn", 0},      {"HPFCut", 0},     {"LPFOn", 0},
       {"LPFCut", 1},    {"GCEOrder", 0},    {"EQOn", 0},       {"LFFreq", 0.5f},  {"LFQ", 0},
       {"LFGain", 0.5f}, {"LMFFreq", 0.5f},  {"LMFQ", 0},       {"LMFGain", 0.5f}, {"HMFFreq", 0.5f},
@@ -51,19 +29,11 @@ TEST_F(ChannelHost, NamesAndDefaults) {
       {"CPMix", 1},     {"Output", 0.5f},   {"LimitOn", 0},    {"LMThresh", 1},   {"LMRel", 0},
       {"LMClip", 0.5f}, {"HFQ", 0},         {"LFPkOn", 1},     {"HFPkOn", 1},     {"GTLoThr", 0},
       {"LoMeter", 0},
-  };
-  for (int i = 0; i < 41; ++i) {
-    EXPECT_EQ(plugin->parameterName(i), table[i].name) << i;
-    EXPECT_EQ(plugin->getParameter(i), table[i].value) << table[i].name;
-  }
+  });
 }
 
 TEST_F(ChannelHost, DisplayTexts) {
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } cases[] = {
+  expectDisplayTexts(*plugin, {
       {6, 0.0f, "G-C-E"},      {6, 0.5f, "G-E-C"},      {6, 1.0f, "E-G-C"},
       {6, 0.33f, "G-E-C"},     {6, 0.66f, "E-G-C"},     {0, 0.0f, "false"},
       {0, 0.5f, "true"},       {0, -1.0f, "false"},     {1, 1.0f, "+20.0 dB"},
@@ -72,9 +42,7 @@ TEST_F(ChannelHost, DisplayTexts) {
       {25, 1.0f, "0.0 dB"},    {25, 0.0f, "-40.0 dB"},  {26, 0.0f, "1.0:1"},
       {26, 1.0f, "10.0:1"},    {29, 1.0f, "20.0 dB"},   {35, 0.0f, "-40.0 dB"},
       {35, 0.5f, "0.0 dB"},    {35, 1.0f, "+3.0 dB"},   {17, 1.0f, "20000 Hz"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
 
   // GTThresh follows the stored GTLoThr.
   EXPECT_EQ(textOf(20, 0.0f), "-40.0 dB");

@@ -3,7 +3,6 @@
 // refresh, sample-rate fields, bad input, and processing without allocation.
 #include "dsp/DynamicsLaws.h"
 #include "effects/compressor/Plugin.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/EffectRig.h"
 
 namespace hv::test {
@@ -265,20 +264,7 @@ TEST(CompressorChain, ProcessingAllocatesNothing) {
   rig.set(kExternal, 1.0f);
   rig.set(kThresh, 0.3f);
   rig.set(kRatio, 0.7f);
-  const auto in = noise(4096);
-  std::vector<float> left = in, right = in, key = noise(4096, 0.9f, 3);
-  std::vector<float> outLeft(in.size()), outRight(in.size());
-  std::vector<double> wideIn(in.begin(), in.end()), wideKey(key.begin(), key.end()), wideOut(in.size());
-  float* inputs[] = {left.data(), right.data(), key.data(), key.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wideIn.data(), wideIn.data(), wideKey.data(), wideKey.data()};
-  double* wideOutputs[] = {wideOut.data(), wideOut.data()};
-
-  startCountingAllocations();
-  rig.plugin.processReplacing(inputs, outputs, 4096);
-  rig.plugin.processDoubleReplacing(wideInputs, wideOutputs, 4096);
-  for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
-  EXPECT_EQ(stopCountingAllocations(), 0);
+  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096), noise(4096, 0.9f, 3)), 0);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "editor/Meters.h"
 #include "effects/compressor/Editor.h"
 #include "effects/compressor/Plugin.h"
-#include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/support/EffectRig.h"
 
@@ -12,9 +11,7 @@
 namespace hv::compressor {
 namespace {
 
-using test::describe;
 using test::EntryRig;
-using test::Lines;
 using Rig = test::InProcessRig<Plugin, Editor>;
 
 // Views at scale 1.0 (centres).
@@ -23,23 +20,12 @@ constexpr CPoint kThresholdKnob{144, 64};
 
 // A sine on the main pair and another on the side-chain, in blocks of 512.
 void processSines(Rig& rig, float amplitude, float keyAmplitude, size_t frames = 8192) {
-  auto main = test::sine(frames, 1000.0f, amplitude);
-  auto key = test::sine(frames, 300.0f, keyAmplitude);
-  std::vector<float> outLeft(512), outRight(512);
-  for (size_t start = 0; start + 512 <= frames; start += 512) {
-    float* in[] = {main.data() + start, main.data() + start, key.data() + start, key.data() + start};
-    float* out[] = {outLeft.data(), outRight.data()};
-    rig.plugin->processReplacing(in, out, 512);
-  }
+  rig.process(test::sine(frames, 1000.0f, amplitude), test::sine(frames, 300.0f, keyAmplitude), 512);
 }
 
 TEST(CompressorEditorTest, WindowAndControlsFollowTheLayout) {
   Rig rig;
-  ERect* rect = nullptr;
-  ASSERT_EQ(rig.dispatch(effEditGetRect, 0, 0, &rect), 1);
-  EXPECT_EQ(rect->right, 712);
-  EXPECT_EQ(rect->bottom, 240);
-  rig.open();
+  rig.expectWindow(712, 240);
   for (int index = kBypass; index < kLoMeter; ++index)
     EXPECT_NE(rig.editor()->getControl(index), nullptr) << index;
   EXPECT_EQ(rig.editor()->getControl(kLoMeter), nullptr);
@@ -100,18 +86,7 @@ TEST(CompressorEditorTest, ALoudSideChainShowsReductionAndLowerOutputMeters) {
 }
 
 TEST(CompressorEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  for (const char* scale : {"1", "1.375", "2"}) {
-    EntryRig rig(HV_COMPRESSOR_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
-    ASSERT_TRUE(rig.plugin);
-    rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(712.0f * s)) << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(240.0f * s)) << scale;
-    const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << scale;
-  }
+  test::expectOpensAtScales(HV_COMPRESSOR_PLUGIN, 712, 240, {"1", "1.375", "2"});
 }
 
 TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {
@@ -124,9 +99,7 @@ TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {
   rig.idle();
   EXPECT_NE(rig.area({24, 152, 48, 176}), listenOff);
   rig.plugin->context().clearRecords();
-  rig.drag(kThresholdKnob.h, kThresholdKnob.v, 0, 50);
-  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kThresh), 0.75f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 6", "set 6 0.7500", "end 6"}));
+  test::expectDragAutomates(rig, kThresholdKnob, 50, kThresh, 0.75f);
   EXPECT_EQ(rig.plugin->parameterDisplay(kThresh), "-10.0 dB");
 }
 

@@ -1,73 +1,40 @@
 // What a host sees of the Compressor through its entry: identity, pins,
 // names, texts, and the side-chain on inputs 3 and 4 in both sample widths.
 #include "tests/support/EffectRig.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 namespace {
 
 enum : int { kBypass, kExternal, kListen, kTrim, kLowCut, kInput, kThresh, kRatio, kMix = 11 };
 
-class CompressorHost : public ::testing::Test {
+class CompressorHost : public HostFixture<> {
  protected:
-  void SetUp() override {
-    plugin = loadPlugin(HV_COMPRESSOR_PLUGIN);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
-  ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
+  void SetUp() override { load(HV_COMPRESSOR_PLUGIN); }
 };
 
 TEST_F(CompressorHost, IdentityPinsAndLatency) {
-  EXPECT_EQ(plugin->effectName(), "HV Compressor");
-  EXPECT_EQ(plugin->productString(), "HV Compressor");
-  EXPECT_EQ(plugin->vendorString(), "Halvern Software");
-  EXPECT_EQ(plugin->uniqueIdText(), "-Q^2");
-  EXPECT_EQ(plugin->numParams(), 13);
-  EXPECT_EQ(plugin->numInputs(), 4);
-  EXPECT_EQ(plugin->numOutputs(), 2);
-  EXPECT_TRUE(plugin->canDoubleReplace());
-  EXPECT_TRUE(plugin->inputPin(3).has_value());
-  for (float rate : {44100.0f, 96000.0f}) {
-    plugin->setSampleRate(rate);
-    EXPECT_EQ(plugin->initialDelay(), 0) << rate;
-  }
+  expectIdentity(*plugin, {"HV Compressor", "-Q^2", 13, 4});
+  expectLatencies(*plugin, {{44100.0f, 0}, {96000.0f, 0}});
 }
 
 TEST_F(CompressorHost, NamesAndDefaults) {
-  const struct {
-    const char* name;
-    float value;
-  } table[13] = {
+  expectNamesAndDefaults(*plugin, {
       {"Bypass", 0}, {"External", 0}, {"Listen", 0},  {"Trim", 0.5f},   {"Low Cut", 0},
       {"Input", 0.5f}, {"Thresh", 1}, {"Ratio", 0},   {"Attack", 0},    {"Release", 0},
       {"Makeup", 0}, {"Mix", 1},      {"LoMeter", 0},
-  };
-  for (int i = 0; i < 13; ++i) {
-    EXPECT_EQ(plugin->parameterName(i), table[i].name) << i;
-    EXPECT_EQ(plugin->getParameter(i), table[i].value) << table[i].name;
-  }
+  });
 }
 
 TEST_F(CompressorHost, DisplayTexts) {
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } cases[] = {
+  expectDisplayTexts(*plugin, {
       {0, 0.0f, "false"},     {0, 0.5f, "true"},      {1, 1.0f, "true"},       {2, -1.0f, "false"},
       {12, 1.0f, "true"},     {3, 1.0f, "+20.0 dB"},  {3, 0.0f, "-20.0 dB"},   {5, 0.5f, "0.0 dB"},
       {4, 0.0f, "10 Hz"},     {4, 1.0f, "2000 Hz"},   {6, 1.0f, "0.0 dB"},     {6, 0.0f, "-40.0 dB"},
       {6, 0.5f, "-20.0 dB"},  {7, 0.0f, "1.0:1"},     {7, 1.0f, "10.0:1"},     {7, -0.5f, "1.0:1"},
       {8, 0.0f, "0.1 ms"},    {8, 1.0f, "200.0 ms"},  {9, 0.0f, "50.0 ms"},    {9, 1.0f, "1000.0 ms"},
       {10, 0.0f, "0.0 dB"},   {10, 1.0f, "20.0 dB"},  {11, 1.0f, "100.0 %"},   {11, 0.255f, "25.5 %"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
 }
 
 // A loud side-chain compresses a quiet main signal; a silent one leaves it

@@ -4,20 +4,25 @@
 //   host does; the host context records what reaches the host.
 // - InProcessRig constructs an effect in this process behind the same host
 //   context, so that tests can also look at the editor's own views.
+// Below them, the checks every effect's editor test makes.
 #pragma once
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CGeometry.h"
+#include "editor/ParamDisplay.h"
 #include "host/HostContext.h"
 #include "host/Instance.h"
+#include "tests/editor/Automation.h"
 #include "tests/support/PluginTest.h"
 
 namespace hv::test {
@@ -180,12 +185,39 @@ class InProcessRig : public AccessDriver {
   }
   // One block of `frames` samples of the same value on every input.
   void process(float sample, int frames = 64) {
-    std::vector<std::vector<float>> inputs(4, std::vector<float>(static_cast<size_t>(frames), sample));
-    std::vector<std::vector<float>> outputs(2, std::vector<float>(static_cast<size_t>(frames)));
-    std::vector<float*> in, out;
-    for (auto& channel : inputs) in.push_back(channel.data());
-    for (auto& channel : outputs) out.push_back(channel.data());
-    plugin->processReplacing(in.data(), out.data(), frames);
+    const std::vector<float> signal(static_cast<size_t>(frames), sample);
+    process(signal, signal);
+  }
+  // `main` on both main inputs and `key` (else silence) on inputs 3 and 4,
+  // in blocks of `block` frames (0: all in one).
+  void process(const std::vector<float>& main, std::vector<float> key = {}, size_t block = 0) {
+    const size_t frames = main.size();
+    if (key.empty()) key.assign(frames, 0.0f);
+    if (block == 0) block = frames;
+    std::vector<float> left = main, right = main, keyRight = key;
+    std::vector<float> outLeft(frames), outRight(frames);
+    for (size_t start = 0; start < frames; start += block) {
+      const size_t n = std::min(block, frames - start);
+      float* in[] = {left.data() + start, right.data() + start, key.data() + start, keyRight.data() + start};
+      float* out[] = {outLeft.data() + start, outRight.data() + start};
+      plugin->processReplacing(in, out, static_cast<VstInt32>(n));
+    }
+  }
+  // The window's size before it opens, then once open.
+  void expectWindow(int width, int height) {
+    ERect* rect = nullptr;
+    ASSERT_EQ(dispatch(effEditGetRect, 0, 0, &rect), 1);
+    EXPECT_EQ(rect->right, width);
+    EXPECT_EQ(rect->bottom, height);
+    open();
+    EXPECT_EQ(this->width(), width);
+    EXPECT_EQ(this->height(), height);
+  }
+  // The text of the value pop-up of the control with this tag.
+  std::string popupText(int tag) {
+    char text[CParamDisplay::kTextCapacity];
+    editor()->getDisplay(tag)->getDisplayText(text);
+    return text;
   }
   std::vector<host::CallbackRecord> automation() const { return context.automationRecords(); }
 
@@ -193,5 +225,77 @@ class InProcessRig : public AccessDriver {
   host::HostContext context;
   std::unique_ptr<Plugin> plugin;
 };
+
+// Through the real entry: the deliverable's embedded skins draw at every
+// scale given, with the window `width` by `height` at scale 1.
+inline void expectOpensAtScales(const std::string& path, int width, int height,
+                                std::initializer_list<const char*> scales) {
+  for (const char* scale : scales) {
+    EntryRig rig(path, std::string("scalingFactor=") + scale + "\r\n");
+    ASSERT_TRUE(rig.plugin) << path;
+    rig.open();
+    const float s = std::stof(scale);
+    EXPECT_EQ(rig.width(), static_cast<int>(static_cast<float>(width) * s)) << path << " " << scale;
+    EXPECT_EQ(rig.height(), static_cast<int>(static_cast<float>(height) * s)) << path << " " << scale;
+    // The background is drawn: the panel is neither empty nor one colour.
+    const std::vector<uint32_t> picture = rig.picture();
+    size_t differing = 0;
+    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
+    EXPECT_GT(differing, picture.size() / 2) << path << " " << scale;
+  }
+}
+
+// A vertical drag of `dy` pixels on the knob at `at` sets parameter `index`
+// to `value` and reaches the host as one begin, set and end.
+inline void expectDragAutomates(EntryRig& rig, CPoint at, int dy, int index, float value) {
+  rig.drag(static_cast<int>(at.h), static_cast<int>(at.v), 0, dy);
+  EXPECT_FLOAT_EQ(rig.plugin->getParameter(index), value);
+  const std::vector<host::CallbackRecord> records{
+      {audioMasterBeginEdit, index, 0, 0.0f}, {audioMasterAutomate, index, 0, value}, {audioMasterEndEdit, index, 0, 0.0f}};
+  EXPECT_EQ(describe(rig.automation()), describe(records));
+}
+
+// The threshold's pop-up reads the range that parameter `lowRange` selects,
+// after a click on its switch at `lowRangeSwitch` (which reaches the host)
+// and after the host's own change.
+template <typename Rig>
+void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRange, CPoint lowRangeSwitch) {
+  rig.plugin->setParameter(lowRange, 1.0f);
+  rig.plugin->setParameter(threshold, 0.0f);
+  rig.open();
+  EXPECT_TRUE(rig.editor()->isGateLowRange());
+  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
+  rig.click(static_cast<int>(lowRangeSwitch.h), static_cast<int>(lowRangeSwitch.v));
+  EXPECT_EQ(rig.plugin->getParameter(lowRange), 0.0f);
+  const std::vector<host::CallbackRecord> records{{audioMasterBeginEdit, lowRange, 0, 0.0f},
+                                                  {audioMasterAutomate, lowRange, 0, 0.0f},
+                                                  {audioMasterEndEdit, lowRange, 0, 0.0f}};
+  EXPECT_EQ(describe(rig.automation()), describe(records));
+  rig.idle();
+  EXPECT_EQ(rig.popupText(threshold), "-40.0 dB");
+  EXPECT_FALSE(rig.editor()->isGateLowRange());
+  // The host's automation and a preset's refresh reach it too: any value
+  // but 0 is the low range.
+  rig.plugin->setParameter(lowRange, 0.3f);
+  rig.idle();
+  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
+}
+
+// The level meters' values as shown, to compare with after a change.
+template <typename Meters>
+std::vector<float> shownValues(const Meters& meters) {
+  std::vector<float> values;
+  for (auto* meter : meters) values.push_back(meter->getShownValue());
+  return values;
+}
+
+// The same levels on the 2 dB scale as `normal` on the 1 dB scale: half as
+// many dark LEDs.
+template <typename Meters>
+void expectHalfTheDarkLeds(const Meters& meters, const std::vector<float>& normal, float tolerance = 1e-5f) {
+  ASSERT_EQ(meters.size(), normal.size());
+  for (size_t i = 0; i < meters.size(); ++i)
+    EXPECT_NEAR(1.0f - meters[i]->getShownValue(), (1.0f - normal[i]) * 0.5f, tolerance) << i;
+}
 
 }  // namespace hv::test

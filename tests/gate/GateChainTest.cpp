@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "tests/gate/GateRig.h"
-#include "tests/support/AllocationCounter.h"
 
 namespace hv::test {
 namespace {
@@ -117,7 +116,7 @@ TEST(GateChain, BypassFadesToTheInputBeforeItsGain) {
   EXPECT_LT(std::fabs(out.first[10]), std::fabs(in[10]) * 0.1f);  // still fading from silence
   // The single-precision fade settles within 1e-5 of the dry signal.
   for (size_t i = kSecond / 8; i < in.size(); ++i) ASSERT_NEAR(out.first[i], in[i], 1e-5f) << i;
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), 0.0f) << k;
+  EXPECT_EQ(rig.meterLevels(), std::vector<float>(6, 0.0f));
 }
 
 // A steady main input keyed by a burst of 0.1 s; the gain 50 ms after the
@@ -195,18 +194,7 @@ int allocationsWhileProcessing() {
   EffectRig<Plugin> rig;
   rig.set(kExternal, 1.0f);
   rig.set(kListen, 1.0f);
-  const auto in = noise(4096);
-  std::vector<float> a = in, b = in, c = in, d = in, outLeft(in.size()), outRight(in.size());
-  std::vector<double> wide(in.begin(), in.end()), wideOut(in.size());
-  float* inputs[] = {a.data(), b.data(), c.data(), d.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wide.data(), wide.data(), wide.data(), wide.data()};
-  double* wideOutputs[] = {wideOut.data(), wideOut.data()};
-  startCountingAllocations();
-  rig.plugin.processReplacing(inputs, outputs, 4096);
-  rig.plugin.processDoubleReplacing(wideInputs, wideOutputs, 4096);
-  for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
-  return stopCountingAllocations();
+  return rig.allocationsWhileProcessing(noise(4096));
 }
 
 TEST(GateChain, ProcessingAllocatesNothing) {

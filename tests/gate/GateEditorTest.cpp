@@ -3,44 +3,22 @@
 // with their scale images.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "editor/ParamDisplay.h"
 #include "effects/gate/Editor.h"
 #include "effects/gate/Plugin.h"
-#include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 
 namespace hv::gate {
 namespace {
 
-using test::describe;
 using test::EntryRig;
-using test::Lines;
 using Rig = test::InProcessRig<Plugin, Editor>;
 
 constexpr CPoint kThreshKnob{144, 64};
 constexpr CPoint kLowRangeSwitch{100, 76};
 
-std::string popupText(Rig& rig, int tag) {
-  char text[CParamDisplay::kTextCapacity];
-  rig.editor()->getDisplay(tag)->getDisplayText(text);
-  return text;
-}
-
 TEST(GateEditorTest, ThreshPopUpFollowsLoThresh) {
   Rig rig;
-  rig.plugin->setParameter(kLoThresh, 1.0f);
-  rig.open();
-  EXPECT_TRUE(rig.editor()->isGateLowRange());
-  EXPECT_EQ(popupText(rig, kThresh), "-80.0 dB");
-  rig.click(kLowRangeSwitch.h, kLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kLoThresh), 0.0f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 10", "set 10 0.0000", "end 10"}));
-  rig.idle();
-  EXPECT_EQ(popupText(rig, kThresh), "-40.0 dB");
-  // Host automation reaches it too.
-  rig.plugin->setParameter(kLoThresh, 0.3f);
-  rig.idle();
-  EXPECT_EQ(popupText(rig, kThresh), "-80.0 dB");
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kThresh, kLoThresh, kLowRangeSwitch);
 }
 
 TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {
@@ -65,26 +43,9 @@ TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {
   rig.savePicture("gate-meters");
 }
 
-struct Window {
-  const char* path;
-  int width;
-};
-
 TEST(GateEditorEntryTest, BothOpenWithTheirSkinsAtEveryScale) {
-  for (const Window& window : {Window{HV_GATE_PLUGIN, 592}, Window{HV_EXPANDER_PLUGIN, 608}}) {
-    for (const char* scale : {"1", "1.5", "2"}) {
-      EntryRig rig(window.path, std::string("scalingFactor=") + scale + "\r\n");
-      ASSERT_TRUE(rig.plugin);
-      rig.open();
-      const float s = std::stof(scale);
-      EXPECT_EQ(rig.width(), static_cast<int>(static_cast<float>(window.width) * s)) << window.path;
-      EXPECT_EQ(rig.height(), static_cast<int>(240.0f * s)) << window.path;
-      const std::vector<uint32_t> picture = rig.picture();
-      size_t differing = 0;
-      for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-      EXPECT_GT(differing, picture.size() / 2) << window.path << " " << scale;
-    }
-  }
+  test::expectOpensAtScales(HV_GATE_PLUGIN, 592, 240, {"1", "1.5", "2"});
+  test::expectOpensAtScales(HV_EXPANDER_PLUGIN, 608, 240, {"1", "1.5", "2"});
 }
 
 TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {
@@ -92,9 +53,8 @@ TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {
     EntryRig rig(path);
     ASSERT_TRUE(rig.plugin);
     rig.open();
-    rig.drag(kThreshKnob.h, kThreshKnob.v, 0, -50);
-    EXPECT_FLOAT_EQ(rig.plugin->getParameter(kThresh), 0.25f) << path;
-    EXPECT_EQ(describe(rig.automation()), (Lines{"begin 6", "set 6 0.2500", "end 6"})) << path;
+    SCOPED_TRACE(path);
+    test::expectDragAutomates(rig, kThreshKnob, -50, kThresh, 0.25f);
   }
 }
 

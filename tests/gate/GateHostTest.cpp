@@ -3,7 +3,7 @@
 // 64-bit processing.
 #include <cmath>
 
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 namespace {
@@ -25,33 +25,16 @@ const Deliverable kExpander = {HV_EXPANDER_PLUGIN, "HV Expander", "-Q^K",
 const Deliverable* const kDeliverables[] = {&kGate, &kExpander};
 
 // Parameter: 0 the Gate, 1 the Expander.
-class KeyedGateHost : public ::testing::TestWithParam<int> {
+class KeyedGateHost : public HostFixture<::testing::TestWithParam<int>> {
  protected:
-  void SetUp() override {
-    plugin = loadPlugin(deliverable().path);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
+  void SetUp() override { load(deliverable().path); }
   const Deliverable& deliverable() const { return *kDeliverables[GetParam()]; }
-  ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
 };
 
 TEST_P(KeyedGateHost, IdentityPinsNamesAndDefaults) {
   const Deliverable& d = deliverable();
-  EXPECT_EQ(plugin->effectName(), d.effectName);
-  EXPECT_EQ(plugin->productString(), d.effectName);
-  EXPECT_EQ(plugin->uniqueIdText(), d.uniqueId);
-  EXPECT_EQ(plugin->numParams(), 12);
-  EXPECT_EQ(plugin->numInputs(), 4);
-  EXPECT_EQ(plugin->numOutputs(), 2);
+  expectIdentity(*plugin, {d.effectName, d.uniqueId, 12, 4});
   EXPECT_EQ(plugin->initialDelay(), 0);
-  EXPECT_TRUE(plugin->canReplace());
-  EXPECT_TRUE(plugin->canDoubleReplace());
-  for (int pin = 0; pin < 4; ++pin) EXPECT_TRUE(plugin->inputPin(pin)) << pin;
   const float defaults[12] = {0, 0, 0, 0.5f, 0, 0.5f, 0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 12; ++i) {
     EXPECT_EQ(plugin->parameterName(i), d.names[i]) << i;
@@ -61,17 +44,12 @@ TEST_P(KeyedGateHost, IdentityPinsNamesAndDefaults) {
 
 TEST_P(KeyedGateHost, DisplayTexts) {
   const bool expander = GetParam() == 1;
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } shared[] = {
+  expectDisplayTexts(*plugin, {
       {0, 0.0f, "false"},    {0, 0.5f, "true"},      {1, 1.0f, "true"},      {2, -1.0f, "false"},
       {3, 1.0f, "+20.0 dB"}, {3, 0.0f, "-20.0 dB"},  {4, 0.0f, "10 Hz"},     {4, 1.0f, "2000 Hz"},
       {5, 0.5f, "0.0 dB"},   {6, 1.0f, "0.0 dB"},    {6, 0.0f, "-40.0 dB"},  {6, 0.5f, "-20.0 dB"},
       {9, 0.0f, "50.0 ms"},  {9, 1.0f, "1000.0 ms"}, {11, 1.0f, "true"},
-  };
-  for (const auto& c : shared) EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
   if (expander) {
     EXPECT_EQ(textOf(7, 0.0f), "1.0:1");
     EXPECT_EQ(textOf(7, 1.0f), "10.0:1");

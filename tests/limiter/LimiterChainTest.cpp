@@ -4,7 +4,6 @@
 // without allocation.
 #include "dsp/DynamicsLaws.h"
 #include "effects/limiter/Plugin.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/EffectRig.h"
 
 namespace hv::test {
@@ -14,6 +13,8 @@ using namespace limiter;
 using LimiterRig = EffectRig<Plugin>;
 
 constexpr size_t kDelay = 66;  // at 44.1 kHz
+// Every meter silent, the gain meter at no reduction.
+const std::vector<float> kMetersAtRest = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
 
 std::vector<float> delayed(const std::vector<float>& x, size_t by) {
   std::vector<float> out(x.size(), 0.0f);
@@ -104,7 +105,7 @@ TEST(LimiterChain, BypassFromTheStartIsTheDryInput) {
   const auto out = rig.run(in);
   EXPECT_EQ(out.first, in);
   EXPECT_EQ(out.second, in);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), k == kMeterGain ? 1.0f : 0.0f) << k;
+  EXPECT_EQ(rig.meterLevels(), kMetersAtRest);
 }
 
 // Switched on while running, the output fades over 40 ms from the delayed
@@ -181,29 +182,14 @@ TEST(LimiterChain, NonFiniteInputDoesNotStickInTheEnvelope) {
 TEST(LimiterChain, MetersRestAfterARefresh) {
   LimiterRig rig;
   rig.set(kThresh, 0.0f);
-  rig.run(noise(2000, 0.9f));
-  rig.plugin.refreshParameters();
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), k == kMeterGain ? 1.0f : 0.0f) << k;
+  EXPECT_EQ(rig.metersAfterARefresh(), kMetersAtRest);
 }
 
 TEST(LimiterChain, ProcessingAllocatesNothing) {
   LimiterRig rig;
   rig.set(kThresh, 0.3f);
   rig.set(kClip, 0.2f);
-  const auto in = noise(4096, 0.9f);
-  std::vector<float> left = in, right = in, outLeft(in.size()), outRight(in.size());
-  std::vector<double> wideIn(in.begin(), in.end()), wideOut(in.size());
-  float* inputs[] = {left.data(), right.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wideIn.data(), wideIn.data()};
-  double* wideOutputs[] = {wideOut.data(), wideOut.data()};
-
-  startCountingAllocations();
-  rig.plugin.processReplacing(inputs, outputs, 4096);
-  rig.set(kBypass, 1.0f);
-  rig.plugin.processDoubleReplacing(wideInputs, wideOutputs, 4096);
-  for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
-  EXPECT_EQ(stopCountingAllocations(), 0);
+  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096, 0.9f), {}, [&] { rig.set(kBypass, 1.0f); }), 0);
 }
 
 }  // namespace

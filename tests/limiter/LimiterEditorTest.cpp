@@ -6,16 +6,14 @@
 #include "effects/limiter/Editor.h"
 #include "effects/limiter/Layout.h"
 #include "effects/limiter/Plugin.h"
-#include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 
 // In the effect's namespace, so that its parameter names are the ones meant.
 namespace hv::limiter {
 namespace {
 
-using test::describe;
 using test::EntryRig;
-using test::Lines;
+using test::shownValues;
 using Rig = test::InProcessRig<Plugin, Editor>;
 
 constexpr CPoint kThresholdKnob{144, 64};
@@ -71,8 +69,7 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   rig.process(0.5f, 512);
   rig.idle();
   EXPECT_EQ(reduction->getShownValue(), 1.0f);
-  std::vector<float> normal;
-  for (auto* meter : meters) normal.push_back(meter->getShownValue());
+  const std::vector<float> normal = shownValues(meters);
   for (float shown : normal) EXPECT_GT(shown, 0.5f);
 
   // The 2 dB scale: half as many dark LEDs.
@@ -81,8 +78,7 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   rig.process(0.5f, 512);
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
-  for (size_t i = 0; i < meters.size(); ++i)
-    EXPECT_NEAR(1.0f - meters[i]->getShownValue(), (1.0f - normal[i]) * 0.5f, 1e-5f) << i;
+  test::expectHalfTheDarkLeds(meters, normal);
 
   // Over full scale at the input: its lights; the limiter holds the output
   // at the ceiling, so the output lights stay dark, and the reduction bar grows.
@@ -98,40 +94,21 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
 
 TEST(LimiterEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
   Rig rig("scalingFactor=1.5\r\n");
-  ERect* rect = nullptr;
-  ASSERT_EQ(rig.dispatch(effEditGetRect, 0, 0, &rect), 1);
-  EXPECT_EQ(rect->right, 624);
-  EXPECT_EQ(rect->bottom, 360);
-  rig.open();
-  EXPECT_EQ(rig.width(), 624);
-  EXPECT_EQ(rig.height(), 360);
+  rig.expectWindow(624, 360);
   EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(576, 12, 612, 48));
 }
 
 // Through the real entry: the deliverable's embedded skins draw at every
 // scale the settings allow, and a drag reaches the host.
 TEST(LimiterEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  for (const char* scale : {"1", "1.25", "1.5", "1.75", "2"}) {
-    EntryRig rig(HV_LIMITER_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
-    ASSERT_TRUE(rig.plugin);
-    rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(416.0f * s)) << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(240.0f * s)) << scale;
-    const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << scale;
-  }
+  test::expectOpensAtScales(HV_LIMITER_PLUGIN, 416, 240, {"1", "1.25", "1.5", "1.75", "2"});
 }
 
 TEST(LimiterEditorEntryTest, DragOnTheThresholdAutomatesIt) {
   EntryRig rig(HV_LIMITER_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
-  rig.drag(kThresholdKnob.h, kThresholdKnob.v, 0, 50);
-  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kThresh), 0.75f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 3", "set 3 0.7500", "end 3"}));
+  test::expectDragAutomates(rig, kThresholdKnob, 50, kThresh, 0.75f);
   EXPECT_EQ(rig.plugin->parameterDisplay(kThresh), "-10.0 dB");
 }
 

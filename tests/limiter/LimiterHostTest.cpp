@@ -1,21 +1,14 @@
 // What a host sees of the Limiter through its entry: identity, parameters
 // and texts, the latency before and after every sample rate, and the
 // look-ahead delay in 32-bit and 64-bit processing.
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 namespace {
 
-class LimiterHost : public ::testing::Test {
+class LimiterHost : public HostFixture<> {
  protected:
-  void SetUp() override {
-    plugin = loadPlugin(HV_LIMITER_PLUGIN);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
+  void SetUp() override { load(HV_LIMITER_PLUGIN); }
   // Where a unit impulse at frame 10 leaves a 2048-frame block, on both outputs.
   template <typename Sample>
   std::vector<size_t> impulseExits() {
@@ -28,23 +21,12 @@ class LimiterHost : public ::testing::Test {
         if (channel[i] != Sample(0)) exits.push_back(i - 10);
     return exits;
   }
-  ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
 };
 
 TEST_F(LimiterHost, Identity) {
-  EXPECT_EQ(plugin->effectName(), "HV Limiter");
-  EXPECT_EQ(plugin->productString(), "HV Limiter");
-  EXPECT_EQ(plugin->vendorString(), "Halvern Software");
+  expectIdentity(*plugin, {"HV Limiter", "-Q^4", 6, 2});
   EXPECT_EQ(plugin->vendorVersion(), 1605);
-  EXPECT_EQ(plugin->uniqueIdText(), "-Q^4");
-  EXPECT_EQ(plugin->numParams(), 6);
   EXPECT_EQ(plugin->numPrograms(), 1);
-  EXPECT_EQ(plugin->numInputs(), 2);
-  EXPECT_EQ(plugin->numOutputs(), 2);
-  EXPECT_TRUE(plugin->canReplace());
-  EXPECT_TRUE(plugin->canDoubleReplace());
-  EXPECT_TRUE(plugin->hasEditor());
 }
 
 // Before the host's first setSampleRate the delay and the latency are those
@@ -76,30 +58,18 @@ TEST_F(LimiterHost, LatencyMatchesTheDelayFromTheStart) {
 }
 
 TEST_F(LimiterHost, NamesAndDefaults) {
-  const struct {
-    const char* name;
-    float value;
-  } table[] = {{"Bypass", 0}, {"Input", 0.5f}, {"Clip", 0.5f}, {"Thresh", 1}, {"Release", 0}, {"LoMeter", 0}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(plugin->parameterName(i), table[i].name) << i;
-    EXPECT_EQ(plugin->getParameter(i), table[i].value) << table[i].name;
-  }
+  expectNamesAndDefaults(
+      *plugin, {{"Bypass", 0}, {"Input", 0.5f}, {"Clip", 0.5f}, {"Thresh", 1}, {"Release", 0}, {"LoMeter", 0}});
 }
 
 TEST_F(LimiterHost, DisplayTexts) {
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } cases[] = {
+  expectDisplayTexts(*plugin, {
       {0, 0.0f, "false"},     {0, 0.5f, "true"},       {0, -1.0f, "false"},     {1, 0.0f, "-20.0 dB"},
       {1, 0.5f, "0.0 dB"},    {1, 1.0f, "+20.0 dB"},   {2, 0.0f, "-40.0 dB"},   {2, 0.25f, "-20.0 dB"},
       {2, 0.5f, "0.0 dB"},    {2, 1.0f, "+3.0 dB"},    {3, 0.0f, "-40.0 dB"},   {3, 0.5f, "-20.0 dB"},
       {3, 1.0f, "0.0 dB"},    {4, 0.0f, "50.0 ms"},    {4, 0.5f, "287.5 ms"},   {4, 1.0f, "1000.0 ms"},
       {5, 0.0f, "false"},     {5, 1.0f, "true"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
 }
 
 // Command 1002 toggles LoMeter; other indices beyond the parameters change nothing.

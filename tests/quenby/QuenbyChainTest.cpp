@@ -138,8 +138,7 @@ TEST(QuenbyChain, BypassFadesToTheInputBeforeItsGainAndMetersRest) {
   const auto in = sine(44100, kMidHz, 0.05f);
   const auto out = rig.run(in).first;
   for (size_t i = 20000; i < in.size(); ++i) ASSERT_NEAR(out[i], in[i], 1e-6f) << i;
-  const float rest[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), rest[k]) << k;
+  EXPECT_EQ(rig.meterLevels(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 TEST(QuenbyChain, MetersReadTheGainedInputTheOutputAndTheSmallestGain) {
@@ -224,10 +223,7 @@ TEST(QuenbyChain, StaysFiniteWithEdgesAboveNyquistAndAfterABadSample) {
     rig.set(kFreqLo, c.freqLo);
     rig.set(kFreqHi, c.freqHi);
     rig.set(kThresh, 0.3f);
-    auto in = noise(40000, 0.5f);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000, 0.5f));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << c.rate << " " << c.freqHi;
     EXPECT_GT(peak(tail), 0.05f) << c.rate << " " << c.freqHi;

@@ -2,68 +2,39 @@
 #include <cmath>
 
 #include "tests/support/EffectRig.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 namespace {
 
-class QuenbyHost : public ::testing::Test {
+class QuenbyHost : public HostFixture<> {
  protected:
-  void SetUp() override {
-    plugin = loadPlugin(HV_QUENBY_PLUGIN);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
-  ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
+  void SetUp() override { load(HV_QUENBY_PLUGIN); }
 };
 
 TEST_F(QuenbyHost, IdentityPinsAndNoLatency) {
-  EXPECT_EQ(plugin->effectName(), "HV Quenby");
-  EXPECT_EQ(plugin->uniqueIdText(), "-Q^M");
-  EXPECT_EQ(plugin->numParams(), 10);
-  EXPECT_EQ(plugin->numInputs(), 2);
-  EXPECT_EQ(plugin->numOutputs(), 2);
+  expectIdentity(*plugin, {"HV Quenby", "-Q^M", 10, 2});
   EXPECT_EQ(plugin->initialDelay(), 0);
-  plugin->setSampleRate(96000.0f);
-  EXPECT_EQ(plugin->initialDelay(), 0);
+  expectLatencies(*plugin, {{96000.0f, 0}});
 }
 
 TEST_F(QuenbyHost, NamesDefaultsAndTheirTexts) {
-  const struct {
-    const char* name;
-    float value;
-    const char* text;
-  } table[10] = {
+  expectNamesAndDefaults(*plugin, {
       {"Bypass", 0.0f, "false"},        {"Listen", 0.0f, "false"},     {"Input", 0.5f, "0.0 dB"},
       {"FreqLo", 0.48074985f, "2000 Hz"}, {"FreqHi", 0.8570939f, "10000 Hz"},
       {"Thresh", 1.0f, "0.0 dB"},       {"Amount", 0.5f, "50.0 %"},    {"Attack", 0.0f, "1.0 ms"},
       {"Release", 0.0f, "50.0 ms"},     {"LoMeter", 0.0f, "false"},
-  };
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(plugin->parameterName(i), table[i].name) << i;
-    EXPECT_EQ(plugin->getParameter(i), table[i].value) << table[i].name;
-    EXPECT_EQ(plugin->parameterDisplay(i), table[i].text) << table[i].name;
-  }
+  });
 }
 
 TEST_F(QuenbyHost, DisplayTextsAtTheEnds) {
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } cases[] = {
+  expectDisplayTexts(*plugin, {
       {0, 0.5f, "true"},       {0, -1.0f, "false"},     {1, 1.0f, "true"},      {9, 0.1f, "true"},
       {2, 0.0f, "-20.0 dB"},   {2, 1.0f, "+20.0 dB"},   {3, 0.0f, "1000 Hz"},   {3, 1.0f, "10000 Hz"},
       {4, 0.0f, "1500 Hz"},    {4, 1.0f, "15000 Hz"},   {5, 0.0f, "-80.0 dB"},  {5, 0.5f, "-40.0 dB"},
       {5, 0.99999f, "0.0 dB"}, {5, 0.9999f, "-0.0 dB"}, {6, 0.0f, "0.0 %"},     {6, 1.0f, "100.0 %"},
       {7, 1.0f, "100.0 ms"},   {8, 1.0f, "250.0 ms"},   {8, 0.5f, "100.0 ms"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
 }
 
 // The 64-bit loop runs the same single-precision code.

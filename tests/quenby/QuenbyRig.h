@@ -8,11 +8,7 @@
 namespace hv::quenby {
 
 using QuenbyRig = test::EffectRig<Plugin>;
-using test::allFinite;
-using test::Channels;
-using test::noise;
-using test::peak;
-using test::sine;
+using namespace test::signals;
 
 // Well inside the default bands: low below 2 kHz, mid 2 .. 10 kHz, high above.
 constexpr float kLowHz = 200.0f;

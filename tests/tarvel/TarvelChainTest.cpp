@@ -1,8 +1,7 @@
 // The Tarvel strip's audio path: no latency, polarity and input mode after
 // the input meters, the shared sections at Tarvel's indices, and finite
 // output at the rates that push the filters to their limits.
-#include <limits>
-
+#include "tests/channel/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -75,17 +74,7 @@ TEST(TarvelChain, BypassFadesToTheInputBeforePolarityAndMode) {
 
 // The shared sections read HFQ, LFPkOn, HFPkOn and GTLoThr at Tarvel's indices.
 TEST(TarvelChain, EqualiserBandShapesAndQAtTarvelsIndices) {
-  const std::vector<float> dc(20000, 0.1f);
-  const auto lowBandAtDc = [&](float peaking) {
-    TarvelRig rig;
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);  // +12 dB
-    rig.set(kLFPkOn, peaking);
-    rig.plugin.refreshParameters();
-    return rig.run(dc).first.back();
-  };
-  EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);  // a bell leaves DC alone
-  EXPECT_NEAR(lowBandAtDc(0.0f), 0.4f, 1e-4f);  // a low shelf lifts it fourfold
+  test::expectLowBandBellOrShelf<Plugin>(kLFPkOn);
 
   const auto in = noise(8000);
   const auto highBand = [&](float q, float peaking) {
@@ -100,18 +89,7 @@ TEST(TarvelChain, EqualiserBandShapesAndQAtTarvelsIndices) {
   EXPECT_NE(highBand(0.0f, 1.0f), highBand(0.0f, 0.0f));
 }
 
-TEST(TarvelChain, GateRangeSwitchAtIndex38) {
-  const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
-  const auto gated = [&](float lowRange) {
-    TarvelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.0f);
-    rig.set(kGTLoThr, lowRange);
-    return peak(rig.run(quiet).first, 10000);
-  };
-  EXPECT_EQ(gated(0.0f), 0.0f);             // closed below -40 dB
-  EXPECT_NEAR(gated(1.0f), 0.001f, 1e-5f);  // open above -80 dB
-}
+TEST(TarvelChain, GateRangeSwitchAtIndex38) { test::expectGateRangeSwitch<Plugin>(kGTLoThr); }
 
 TEST(TarvelChain, CompressorFeedsMeterTwo) {
   TarvelRig rig;
@@ -125,27 +103,7 @@ TEST(TarvelChain, CompressorFeedsMeterTwo) {
   EXPECT_EQ(rig.plugin.getMeterLevel(3), 0.0f);
 }
 
-TEST(TarvelChain, OrderSwitchPositions) {
-  const auto in = noise(8000, 0.8f);
-  const auto render = [&](float order) {
-    TarvelRig rig;
-    rig.set(kGateOn, 1.0f);
-    rig.set(kGTThresh, 0.8f);
-    rig.set(kCompOn, 1.0f);
-    rig.set(kCPThresh, 0.3f);
-    rig.set(kCPRatio, 0.8f);
-    rig.set(kEQOn, 1.0f);
-    rig.set(kLFGain, 1.0f);
-    rig.set(kHFGain, 0.9f);
-    rig.set(kGCEOrder, order);
-    return rig.run(in).first;
-  };
-  const auto gateCompEq = render(0.0f);
-  const auto gateEqComp = render(0.5f);
-  EXPECT_EQ(render(0.66f), render(1.0f));
-  EXPECT_NE(gateCompEq, gateEqComp);
-  EXPECT_NE(gateEqComp, render(1.0f));
-}
+TEST(TarvelChain, OrderSwitchPositions) { test::expectOrderSwitchPositions<Plugin>(); }
 
 // At 22.05 kHz the default low-pass cut-off (15 kHz) lies beyond Nyquist.
 TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
@@ -156,10 +114,7 @@ TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     rig.set(kHFPkOn, 0.0f);
     rig.set(kHFFreq, 1.0f);  // 20 kHz
     rig.set(kInMode, 1.0f);
-    auto in = noise(40000);
-    in[100] = std::numeric_limits<float>::quiet_NaN();
-    in[200] = std::numeric_limits<float>::infinity();
-    const auto out = rig.run(in);
+    const auto out = rig.run(noiseWithBadSamples(40000));
     const std::vector<float> tail(out.first.begin() + 20000, out.first.end());
     EXPECT_TRUE(allFinite(tail)) << rate;
     EXPECT_GT(peak(tail), 0.01f) << rate;

@@ -3,10 +3,8 @@
 // window through the real entry.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "editor/ParamDisplay.h"
 #include "effects/tarvel/Editor.h"
 #include "effects/tarvel/Plugin.h"
-#include "tests/editor/Automation.h"
 #include "tests/editor/EditorRig.h"
 
 namespace hv::tarvel {
@@ -23,12 +21,6 @@ constexpr CPoint kHFQKnob{352, 108};
 constexpr CPoint kInvertLeftSwitch{614, 308};
 constexpr CPoint kInvertRightSwitch{614, 332};
 constexpr int kInModeLeft = 602, kInModeTop = 392;  // 24 pixels per position
-
-std::string popupText(Rig& rig, int tag) {
-  char text[CParamDisplay::kTextCapacity];
-  rig.editor()->getDisplay(tag)->getDisplayText(text);
-  return text;
-}
 
 TEST(TarvelEditorTest, InputModeSwitchPositionsAndPolaritySwitches) {
   Rig rig;
@@ -57,14 +49,7 @@ TEST(TarvelEditorTest, InputModeSwitchPositionsAndPolaritySwitches) {
 
 TEST(TarvelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
   Rig rig;
-  rig.plugin->setParameter(kGTLoThr, 1.0f);
-  rig.open();
-  EXPECT_EQ(popupText(rig, kGTThresh), "-80.0 dB");
-  rig.click(kGateLowRangeSwitch.h, kGateLowRangeSwitch.v);
-  EXPECT_EQ(rig.plugin->getParameter(kGTLoThr), 0.0f);
-  rig.idle();
-  EXPECT_EQ(popupText(rig, kGTThresh), "-40.0 dB");
-  EXPECT_FALSE(rig.editor()->isGateLowRange());
+  test::expectThresholdPopUpFollowsTheLowRange(rig, kGTThresh, kGTLoThr, kGateLowRangeSwitch);
 }
 
 TEST(TarvelEditorTest, FiveMetersAreFed) {
@@ -117,25 +102,12 @@ TEST(TarvelEditorTest, TouchingHFQSwitchesTheEqualiserOnWithoutAutomation) {
 // Through the real entry: the embedded skins draw at the smallest and
 // largest scale, and a drag reaches the host.
 TEST(TarvelEditorEntryTest, OpensWithItsSkinDrawnAndAutomates) {
-  for (const char* scale : {"1", "1.5", "2"}) {
-    EntryRig rig(HV_TARVEL_PLUGIN, std::string("scalingFactor=") + scale + "\r\n");
-    ASSERT_TRUE(rig.plugin);
-    rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(704.0f * s)) << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(576.0f * s)) << scale;
-    const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << scale;
-  }
+  test::expectOpensAtScales(HV_TARVEL_PLUGIN, 704, 576, {"1", "1.5", "2"});
   EntryRig rig(HV_TARVEL_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
-  rig.drag(kHFQKnob.h, kHFQKnob.v, 0, -50);
-  EXPECT_FLOAT_EQ(rig.plugin->getParameter(kHFQ), 0.25f);
+  test::expectDragAutomates(rig, kHFQKnob, -50, kHFQ, 0.25f);
   EXPECT_EQ(rig.plugin->getParameter(kEQOn), 1.0f);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"begin 35", "set 35 0.2500", "end 35"}));
 }
 
 }  // namespace

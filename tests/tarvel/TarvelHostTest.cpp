@@ -1,45 +1,24 @@
 // What a host sees of the Tarvel strip through its entry: identity, no
 // latency, names, defaults, texts, preset keys and both process loops.
+#include "tests/support/HostTest.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
 namespace {
 
-class TarvelHost : public ::testing::Test {
+class TarvelHost : public test::HostFixture<> {
  protected:
-  void SetUp() override {
-    plugin = test::loadPlugin(HV_TARVEL_PLUGIN);
-    ASSERT_TRUE(plugin);
-  }
-  std::string textOf(int index, float value) {
-    plugin->setParameter(index, value);
-    return plugin->parameterDisplay(index);
-  }
-  test::ScopedDataHome home;
-  std::unique_ptr<host::Instance> plugin;
+  void SetUp() override { load(HV_TARVEL_PLUGIN); }
 };
 
 TEST_F(TarvelHost, IdentityAndNoLatency) {
-  EXPECT_EQ(plugin->effectName(), "HV Tarvel");
-  EXPECT_EQ(plugin->productString(), "HV Tarvel");
-  EXPECT_EQ(plugin->uniqueIdText(), "-Q^O");
-  EXPECT_EQ(plugin->numParams(), 40);
-  EXPECT_EQ(plugin->numInputs(), 2);
-  EXPECT_EQ(plugin->numOutputs(), 2);
-  EXPECT_TRUE(plugin->canDoubleReplace());
-  EXPECT_TRUE(plugin->hasEditor());
+  test::expectIdentity(*plugin, {"HV Tarvel", "-Q^O", 40, 2});
   EXPECT_EQ(plugin->initialDelay(), 0);
-  for (float rate : {22050.0f, 48000.0f, 192000.0f}) {
-    plugin->setSampleRate(rate);
-    EXPECT_EQ(plugin->initialDelay(), 0) << rate;
-  }
+  test::expectLatencies(*plugin, {{22050.0f, 0}, {48000.0f, 0}, {192000.0f, 0}});
 }
 
 TEST_F(TarvelHost, NamesAndDefaults) {
-  const struct {
-    const char* name;
-    float value;
-  } table[40] = {
+  test::expectNamesAndDefaults(*plugin, {
       {"Bypass", 0},    {"Input", 0.5f},    {"HPFOn", 0},      {"HPFCut", 0},     {"LPFOn", 0},
       {"LPFCut", 1},    {"GCEOrder", 0},    {"EQOn", 0},       {"LFFreq", 0.5f},  {"LFQ", 0},
       {"LFGain", 0.5f}, {"LMFFreq", 0.5f},  {"LMFQ", 0},       {"LMFGain", 0.5f}, {"HMFFreq", 0.5f},
@@ -48,28 +27,18 @@ TEST_F(TarvelHost, NamesAndDefaults) {
       {"CPThresh", 1},  {"CPRatio", 0},     {"CPAtt", 0},      {"CPRel", 0},      {"CPMakeup", 0},
       {"CPMix", 1},     {"Output", 0.5f},   {"InMode", 0},     {"Invert L", 0},   {"Invert R", 0},
       {"HFQ", 0},       {"LFPkOn", 1},      {"HFPkOn", 1},     {"GTLoThr", 0},    {"LoMeter", 0},
-  };
-  for (int i = 0; i < 40; ++i) {
-    EXPECT_EQ(plugin->parameterName(i), table[i].name) << i;
-    EXPECT_EQ(plugin->getParameter(i), table[i].value) << table[i].name;
-  }
+  });
 }
 
 TEST_F(TarvelHost, DisplayTexts) {
-  const struct {
-    int index;
-    float value;
-    const char* text;
-  } cases[] = {
+  test::expectDisplayTexts(*plugin, {
       {32, 0.0f, "Normal"},    {32, 0.19f, "Normal"},   {32, 0.2f, "Swap L/R"}, {32, 0.25f, "Swap L/R"},
       {32, 0.4f, "L Only"},    {32, 0.5f, "L Only"},    {32, 0.6f, "R Only"},   {32, 0.75f, "R Only"},
       {32, 0.8f, "Mono Mix"},  {32, 1.0f, "Mono Mix"},  {33, 1.0f, "true"},     {34, 0.0f, "false"},
       {6, 0.5f, "G-E-C"},      {6, 0.66f, "E-G-C"},     {0, 0.5f, "true"},      {1, 1.0f, "+20.0 dB"},
       {5, 1.0f, "15000 Hz"},   {22, 1.0f, "1000.0 ms"}, {26, 1.0f, "10.0:1"},   {35, 0.5f, "50.0 %"},
       {36, 0.0f, "false"},     {39, 1.0f, "true"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(textOf(c.index, c.value), c.text) << c.index << " at " << c.value;
+  });
 
   // GTThresh follows the stored GTLoThr, index 38.
   EXPECT_EQ(textOf(kGTThresh, 0.0f), "-40.0 dB");

@@ -1,7 +1,7 @@
 // The Tarvel strip's own operations: section switching on touch, meters at
 // rest, rate-dependent fields before the host's first rate, and processing
 // without allocation.
-#include "tests/support/AllocationCounter.h"
+#include "tests/channel/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -10,45 +10,26 @@ namespace {
 constexpr int kSectionSwitches[] = {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn};
 
 TEST(TarvelPlugin, TouchedKnobSwitchesItsSectionOn) {
-  const struct {
-    int tag;
-    int section;  // -1: nothing switches
-  } cases[] = {
-      {kHPFCut, kHPFOn},  {kLPFCut, kLPFOn},     {kLFFreq, kEQOn},    {kHFGain, kEQOn},
-      {kHFQ, kEQOn},      {kGTThresh, kGateOn},  {kGTRel, kGateOn},   {kCPThresh, kCompOn},
-      {kCPMix, kCompOn},  {kInMode, -1},         {kInvertL, -1},      {kInvertR, -1},
-      {kInput, -1},       {kOutput, -1},         {kLFPkOn, -1},       {kGTLoThr, -1},
-      {kGCEOrder, -1},    {36, -1},              {1000, -1},          {-1, -1},
-  };
-  for (const auto& c : cases) {
-    TarvelRig rig;
-    rig.plugin.parameterTouched(c.tag);
-    for (int section : kSectionSwitches)
-      EXPECT_EQ(rig.plugin.getParameter(section), section == c.section ? 1.0f : 0.0f)
-          << "tag " << c.tag << " section " << section;
-  }
+  test::expectTouchedKnobsSwitchTheirSections<Plugin>(
+      {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn},
+      {
+          {kHPFCut, kHPFOn},  {kLPFCut, kLPFOn},     {kLFFreq, kEQOn},    {kHFGain, kEQOn},
+          {kHFQ, kEQOn},      {kGTThresh, kGateOn},  {kGTRel, kGateOn},   {kCPThresh, kCompOn},
+          {kCPMix, kCompOn},  {kInMode, -1},         {kInvertL, -1},      {kInvertR, -1},
+          {kInput, -1},       {kOutput, -1},         {kLFPkOn, -1},       {kGTLoThr, -1},
+          {kGCEOrder, -1},    {36, -1},              {1000, -1},          {-1, -1},
+      });
 }
 
 TEST(TarvelPlugin, TouchRefreshesTheHostDisplayWithoutAutomation) {
-  test::ScopedDataHome home;
-  auto instance = test::loadPlugin(HV_TARVEL_PLUGIN);
-  auto* plugin = static_cast<Plugin*>(static_cast<AudioEffect*>(instance->effect()->object));
-  instance->context().clearRecords();
-  plugin->parameterTouched(kHFQ);
-  plugin->parameterTouched(kHFQ);
-  EXPECT_EQ(instance->getParameter(kEQOn), 1.0f);
-  EXPECT_EQ(instance->context().recordsOf(audioMasterUpdateDisplay).size(), 1u);
-  EXPECT_TRUE(instance->context().recordsOf(audioMasterAutomate).empty());
+  test::expectTouchRefreshesTheHostDisplayOnce<Plugin>(HV_TARVEL_PLUGIN, kHFQ, kEQOn);
 }
 
 TEST(TarvelPlugin, MetersRestAfterARefresh) {
   TarvelRig rig;
   rig.set(kCompOn, 1.0f);
   rig.set(kCPThresh, 0.0f);
-  rig.run(noise(2000, 0.9f));
-  rig.plugin.refreshParameters();
-  const float rest[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.plugin.getMeterLevel(k), rest[k]) << k;
+  EXPECT_EQ(rig.metersAfterARefresh(), (std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}));
 }
 
 // A host that never sets a rate gets the 44.1 kHz strip.
@@ -78,19 +59,7 @@ TEST(TarvelPlugin, ProcessingAllocatesNothing) {
   for (int index : kSectionSwitches) rig.set(index, 1.0f);
   rig.set(kInMode, 1.0f);
   rig.set(kInvertL, 1.0f);
-  const auto in = noise(4096);
-  std::vector<float> left = in, right = in, outLeft(in.size()), outRight(in.size());
-  std::vector<double> wideIn(in.begin(), in.end()), wideOut(in.size());
-  float* inputs[] = {left.data(), right.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wideIn.data(), wideIn.data()};
-  double* wideOutputs[] = {wideOut.data(), wideOut.data()};
-
-  test::startCountingAllocations();
-  rig.plugin.processReplacing(inputs, outputs, 4096);
-  rig.plugin.processDoubleReplacing(wideInputs, wideOutputs, 4096);
-  for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
-  EXPECT_EQ(test::stopCountingAllocations(), 0);
+  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096)), 0);
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 namespace hv::tarvel {
 
 using TarvelRig = test::EffectRig<Plugin>;
-using test::allFinite;
-using test::noise;
-using test::peak;
-using test::sine;
+using namespace test::signals;
 
 }  // namespace hv::tarvel

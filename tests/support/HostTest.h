@@ -1,0 +1,102 @@
+// An effect's deliverable loaded through its real entry, as a host sees it,
+// and the checks every effect makes there: identity and pins, names and
+// defaults, display texts and the latency at each rate.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "tests/support/PluginTest.h"
+
+namespace hv::test {
+
+// A fixture base: `load` in SetUp; a fatal failure there skips the test.
+template <typename Base = ::testing::Test>
+class HostFixture : public Base {
+ protected:
+  void load(const std::string& path) {
+    plugin = loadPlugin(path);
+    ASSERT_TRUE(plugin);
+  }
+  std::string textOf(int index, float value) {
+    plugin->setParameter(index, value);
+    return plugin->parameterDisplay(index);
+  }
+  ScopedDataHome home;  // before the plug-in: it reads the settings
+  std::unique_ptr<host::Instance> plugin;
+};
+
+struct Identity {
+  const char* name;  // the effect's and the product's
+  const char* uniqueId;
+  int params;
+  int inputs;
+};
+
+// The name, maker, id and pins of a deliverable with an editor, two outputs
+// and both process loops.
+inline void expectIdentity(host::Instance& plugin, const Identity& expected) {
+  EXPECT_EQ(plugin.effectName(), expected.name);
+  EXPECT_EQ(plugin.productString(), expected.name);
+  EXPECT_EQ(plugin.vendorString(), "Halvern Software");
+  EXPECT_EQ(plugin.uniqueIdText(), expected.uniqueId);
+  EXPECT_EQ(plugin.numParams(), expected.params);
+  EXPECT_EQ(plugin.numInputs(), expected.inputs);
+  EXPECT_EQ(plugin.numOutputs(), 2);
+  EXPECT_TRUE(plugin.canReplace());
+  EXPECT_TRUE(plugin.canDoubleReplace());
+  EXPECT_TRUE(plugin.hasEditor());
+  for (int pin = 0; pin < expected.inputs; ++pin) EXPECT_TRUE(plugin.inputPin(pin).has_value()) << pin;
+}
+
+struct ParameterRow {
+  const char* name;
+  float value;                 // the default
+  const char* text = nullptr;  // the default's text, where checked
+};
+
+// One row for every parameter, in index order.
+inline void expectNamesAndDefaults(host::Instance& plugin, std::initializer_list<ParameterRow> rows) {
+  EXPECT_EQ(static_cast<size_t>(plugin.numParams()), rows.size());
+  int index = 0;
+  for (const ParameterRow& row : rows) {
+    EXPECT_EQ(plugin.parameterName(index), row.name) << index;
+    EXPECT_EQ(plugin.getParameter(index), row.value) << row.name;
+    if (row.text != nullptr) {
+      EXPECT_EQ(plugin.parameterDisplay(index), row.text) << row.name;
+    }
+    ++index;
+  }
+}
+
+struct DisplayCase {
+  int index;
+  float value;
+  const char* text;
+};
+
+// Each case sets its value and reads the text back.
+inline void expectDisplayTexts(host::Instance& plugin, std::initializer_list<DisplayCase> cases) {
+  for (const DisplayCase& c : cases) {
+    plugin.setParameter(c.index, c.value);
+    EXPECT_EQ(plugin.parameterDisplay(c.index), c.text) << c.index << " at " << c.value;
+  }
+}
+
+struct RateLatency {
+  float rate;
+  VstInt32 latency;
+};
+
+// The latency reported after each rate, in the order given.
+inline void expectLatencies(host::Instance& plugin, std::initializer_list<RateLatency> cases) {
+  for (const RateLatency& c : cases) {
+    plugin.setSampleRate(c.rate);
+    EXPECT_EQ(plugin.initialDelay(), c.latency) << c.rate;
+  }
+}
+
+}  // namespace hv::test
