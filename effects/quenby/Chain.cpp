@@ -1,8 +1,6 @@
 // The de-esser's audio path, one frame at a time. Laws and comparisons are
 // single precision.
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "dsp/DynamicsLaws.h"
 #include "effects/quenby/Laws.h"
@@ -37,7 +35,7 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
 
   const float threshold = smooth(kSmoothThreshold, bandThresholdDb(v(kThresh)));
   const float slope = smooth(kSmoothSlope, compressorSlope(v(kAmount)));
-  const float level = std::max(std::fabs(midLeft), std::fabs(midRight));
+  const float level = louder(midLeft, midRight);
   const float gain = envelope.process(midLeft, midRight, threshold, slope, level);
 
   float l = midLeft;
@@ -47,13 +45,9 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
     r = midRight + lowRight + highRight;
   }
 
-  // The dry side is the input before the input gain.
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
   meters.gatherGain(kMeterGain, gain);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  // The dry side is the input before the input gain.
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 
   *left = l;
   *right = r;
