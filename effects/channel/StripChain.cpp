@@ -96,14 +96,6 @@ void StripPlugin::outputGain(float& l, float& r) {
   r *= g;
 }
 
-void StripPlugin::bypassFade(float& l, float& r, float dryLeft, float dryRight) {
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
-}
-
 void StripPlugin::equaliser(float& l, float& r) {
   if (!(v(kEQOn) > 0.0f)) return;
   const float half = getSampleRate() * 0.5f;

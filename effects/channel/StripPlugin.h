@@ -8,13 +8,12 @@
 #include <array>
 #include <span>
 
-#include "core/MeteredPluginBase.h"
+#include "core/SmoothedPluginBase.h"
 #include "dsp/CompressorEnvelope.h"
 #include "dsp/EqBandFilter.h"
 #include "dsp/GateEnvelope.h"
 #include "dsp/HighPassFilter.h"
 #include "dsp/LowPassFilter.h"
-#include "dsp/ParamSmoother.h"
 #include "effects/channel/StripParameters.h"
 
 namespace hv::strip {
@@ -42,15 +41,13 @@ enum Smoother : int {
   kNumStripSmoothers
 };
 
-class StripPlugin : public MeteredPluginBase {
+class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
  public:
   StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info,
               const std::array<float, MeterExchange::kMeters>& restValues,
               std::span<const ParamSpec> table, const StripIndices& indices);
 
-  void setSampleRate(float rate) override;
   void getParameterDisplay(VstInt32 index, char* text) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
   // The shared sections' knobs; a strip adds its own.
   void parameterTouched(int tag) override;
@@ -60,9 +57,6 @@ class StripPlugin : public MeteredPluginBase {
   void switchSectionOn(int index);
 
  protected:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
-
   // Input gain, then the input meters.
   void inputGain(float& left, float& right);
   void inputFilters(float& left, float& right);
@@ -72,9 +66,15 @@ class StripPlugin : public MeteredPluginBase {
   void sections(float& left, float& right);
   void outputGain(float& left, float& right);
   // The bypass fade towards the input as it arrived, then the output meters.
-  void bypassFade(float& left, float& right, float dryLeft, float dryRight);
+  void bypassFade(float& left, float& right, float dryLeft, float dryRight) {
+    fadeToDry(left, right, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
+  }
 
  private:
+  void applySampleRate(float rate) override {
+    gateEnvelope.sampleRate = rate;
+    compressorEnvelope.sampleRate = rate;
+  }
   void equaliser(float& left, float& right);
   void gate(float& left, float& right);
   void compressor(float& left, float& right);
@@ -90,7 +90,6 @@ class StripPlugin : public MeteredPluginBase {
   BellFilter highMidBell[2];
   HighShelfFilter highShelf[2];
   BellFilter highBell[2];
-  ParamSmoother smoothers[kNumStripSmoothers];
 };
 
 }  // namespace hv::strip
