@@ -25,7 +25,8 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
 
  protected:
   void applyInputGain(float& left, float& right) {
-    const float g = this->smooth(keyed::kSmoothInput, inputGain(this->v(keyed::kInput), decadeGain));
+    const float g =
+        this->smooth(keyed::kSmoothInput, inputGain(this->v(keyed::kInput), decadeGain));
     left *= g;
     right *= g;
   }
@@ -36,7 +37,8 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
   // once so that the meters and the output agree.
   bool detectorKey(float left, float right, float auxLeft, float auxRight, float& keyLeft,
                    float& keyRight) {
-    const float trim = this->smooth(keyed::kSmoothTrim, trimGain(this->v(keyed::kTrim), decadeGain));
+    const float trim =
+        this->smooth(keyed::kSmoothTrim, trimGain(this->v(keyed::kTrim), decadeGain));
     const bool external = this->v(keyed::kExternal) > 0.0f;
     keyLeft = (external ? auxLeft : left) * trim;
     keyRight = (external ? auxRight : right) * trim;

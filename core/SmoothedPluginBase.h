@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/MeteredPluginBase.h"
+#include "dsp/DynamicsLaws.h"
 #include "dsp/ParamSmoother.h"
 
 namespace hv {
@@ -44,6 +45,20 @@ class SmoothedPluginBase : public MeteredPluginBase {
 
   float v(int index) const { return paramValues[index]; }
   float smooth(int k, float target) { return smoothers[k].process(target); }
+
+  // Scales the pair by the decade gain of parameter `param`, glided on
+  // smoother k.
+  void applyGain(float& left, float& right, int param, int k) {
+    const float g = smooth(k, decadeGain(v(param)));
+    left *= g;
+    right *= g;
+  }
+  // The input gain, then the input meters (0 and 1) take the result.
+  void gainInput(float& left, float& right, int param, int k) {
+    applyGain(left, right, param, k);
+    meters.gatherLevel(0, left);
+    meters.gatherLevel(1, right);
+  }
 
   // This frame's bypass fade position (0 processed, 1 dry): steps smoother
   // 0, so once per frame.

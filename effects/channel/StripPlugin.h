@@ -58,13 +58,13 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
 
  protected:
   // Input gain, then the input meters.
-  void inputGain(float& left, float& right);
+  void inputGain(float& left, float& right) { gainInput(left, right, kInput, kSmoothInputGain); }
   void inputFilters(float& left, float& right);
   // Gate and compressor time constants while their sections are on.
   void updateTimeConstants();
   // Gate, compressor and equaliser in the GCEOrder order.
   void sections(float& left, float& right);
-  void outputGain(float& left, float& right);
+  void outputGain(float& left, float& right) { applyGain(left, right, kOutput, kSmoothOutputGain); }
   // The bypass fade towards the input as it arrived, then the output meters.
   void bypassFade(float& left, float& right, float dryLeft, float dryRight) {
     fadeToDry(left, right, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);

@@ -7,9 +7,7 @@ namespace hv::compressor {
 
 void Plugin::beginBlock(int sampleFrames) {
   // Attack and release change at block edges only.
-  const float rate = compressorEnvelope.sampleRate;
-  compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kAttack)), rate);
-  compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kRelease)), rate);
+  compressorEnvelope.setTimes(attackMs(v(kAttack)), releaseMs(v(kRelease)));
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 

@@ -9,11 +9,11 @@
 namespace hv::gate {
 
 void Plugin::beginBlock(int sampleFrames) {
-  const float rate = envelope.sampleRate;
-  envelope.attackCoef = envelopeCoefficient(attackMs(v(variant.attack)), rate);
+  envelope.setTimes(attackMs(v(variant.attack)), releaseMs(v(variant.release)));
   // Without a hold control the hold length stays 0 from construction.
-  if (variant.hold >= 0) envelope.holdSamples = holdMs(v(variant.hold)) * 0.001f * rate;
-  envelope.releaseCoef = envelopeCoefficient(releaseMs(v(variant.release)), rate);
+  if (variant.hold >= 0) {
+    envelope.holdSamples = holdMs(v(variant.hold)) * 0.001f * envelope.sampleRate;
+  }
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 

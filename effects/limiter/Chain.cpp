@@ -15,11 +15,9 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   const float dryLeft = *left;
   const float dryRight = *right;
 
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  float l = dryLeft * g;
-  float r = dryRight * g;
-  meters.gatherLevel(kMeterInLeft, l);
-  meters.gatherLevel(kMeterInRight, r);
+  float l = dryLeft;
+  float r = dryRight;
+  gainInput(l, r, kInput, kSmoothInputGain);
 
   const float ceiling = smooth(kSmoothCeiling, dbToLinear(ceilingDb(v(kClip))));
   const float threshold = smooth(kSmoothThreshold, dbToLinear(thresholdDb(v(kThresh))));

@@ -9,9 +9,7 @@
 namespace hv::quenby {
 void Plugin::beginBlock(int sampleFrames) {
   // Attack and release change at block edges only.
-  const float rate = envelope.sampleRate;
-  envelope.attackCoef = envelopeCoefficient(bandAttackMs(v(kAttack)), rate);
-  envelope.releaseCoef = envelopeCoefficient(bandReleaseMs(v(kRelease)), rate);
+  envelope.setTimes(bandAttackMs(v(kAttack)), bandReleaseMs(v(kRelease)));
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
@@ -20,10 +18,8 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   const float dryLeft = *left;
   const float dryRight = *right;
 
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  std::array<float, 6> bands = {dryLeft * g, dryRight * g, 0.0f, 0.0f, 0.0f, 0.0f};
-  meters.gatherLevel(kMeterInLeft, bands[0]);
-  meters.gatherLevel(kMeterInRight, bands[1]);
+  std::array<float, 6> bands = {dryLeft, dryRight, 0.0f, 0.0f, 0.0f, 0.0f};
+  gainInput(bands[0], bands[1], kInput, kSmoothInputGain);
 
   // Either edge may be the higher one: the splitter sorts them.
   const float half = getSampleRate() * 0.5f;
