@@ -16,13 +16,12 @@ class Plugin : public StripPlugin {
 
   void setSampleRate(float rate) override;
   void refreshParameters() override;
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
   void parameterTouched(int tag) override;
 
  private:
   void applyLimiterRate(float rate);
-  void limiterStage(float& left, float& right);
+  // The limiter, its Release taken per frame while it is on.
+  void afterOutputGain(float& left, float& right) override;
 
   LookaheadLimiter limiter;
   // Channel's own smoothers, after the strip's: threshold and ceiling.

@@ -36,6 +36,27 @@ void StripPlugin::beginBlock(int sampleFrames) {
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
+void StripPlugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                                int index) {
+  const float dryLeft = *left;
+  const float dryRight = *right;
+  float l = dryLeft;
+  float r = dryRight;
+
+  gainInput(l, r, kInput, kSmoothInputGain);
+  afterInputGain(l, r);
+  inputFilters(l, r);
+  updateTimeConstants();
+  sections(l, r);
+  applyGain(l, r, kOutput, kSmoothOutputGain);
+  afterOutputGain(l, r);
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
+
+  *left = l;
+  *right = r;
+  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
+}
+
 void StripPlugin::inputFilters(float& l, float& r) {
   const float half = getSampleRate() * 0.5f;
   const float hpCut = v(kHPFCut);

@@ -2,7 +2,7 @@
 // and filters, the gate, compressor and four-band equaliser in the GCEOrder
 // order, the output gain, the 40 ms bypass fade, their smoothers and meters,
 // the GTThresh host text and touched knobs switching their section on. Each
-// strip adds its own steps around these in its processSample.
+// strip adds its own steps after the input gain and after the output gain.
 #pragma once
 
 #include <array>
@@ -49,6 +49,11 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
 
   void getParameterDisplay(VstInt32 index, char* text) override;
   void beginBlock(int sampleFrames) override;
+  // The frame: input gain and meters, the strip's input step, the input
+  // filters, the sections, the output gain, the strip's output step, then
+  // the bypass fade towards the input as it arrived.
+  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                     int index) override;
   // The shared sections' knobs; a strip adds its own.
   void parameterTouched(int tag) override;
 
@@ -57,20 +62,16 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
   void switchSectionOn(int index);
 
  protected:
-  // Input gain, then the input meters.
-  void inputGain(float& left, float& right) { gainInput(left, right, kInput, kSmoothInputGain); }
+  // A strip's own steps, after the input meters and after the output gain.
+  virtual void afterInputGain(float& /*left*/, float& /*right*/) {}
+  virtual void afterOutputGain(float& /*left*/, float& /*right*/) {}
+
+ private:
   void inputFilters(float& left, float& right);
   // Gate and compressor time constants while their sections are on.
   void updateTimeConstants();
   // Gate, compressor and equaliser in the GCEOrder order.
   void sections(float& left, float& right);
-  void outputGain(float& left, float& right) { applyGain(left, right, kOutput, kSmoothOutputGain); }
-  // The bypass fade towards the input as it arrived, then the output meters.
-  void bypassFade(float& left, float& right, float dryLeft, float dryRight) {
-    fadeToDry(left, right, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
-  }
-
- private:
   void applySampleRate(float rate) override {
     gateEnvelope.sampleRate = rate;
     compressorEnvelope.sampleRate = rate;
