@@ -11,8 +11,8 @@ void Plugin::afterOutputGain(float& l, float& r) {
     limiter.releaseCoef = limiterCoefficient(releaseMs(v(kLMRel)), limiter.sampleRate);
   }
   const bool limiterBypass = !limiterOn || v(kBypass) > 0.0f;
-  const float threshold = limiterSmoothers[0].process(dbToLinear(thresholdDb(v(kLMThresh))));
-  const float ceiling = limiterSmoothers[1].process(dbToLinear(ceilingDb(v(kLMClip))));
+  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(thresholdDb(v(kLMThresh))));
+  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(ceilingDb(v(kLMClip))));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

@@ -40,8 +40,11 @@ enum Smoother : int {
   kSmoothOutputGain,
   kNumStripSmoothers
 };
+// Room for a strip's own smoothers (Channel's limiter threshold and
+// ceiling); Tarvel leaves them idle.
+inline constexpr int kNumOwnSmoothers = 2;
 
-class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
+class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmoothers> {
  public:
   StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info,
               const std::array<float, MeterExchange::kMeters>& restValues,
@@ -65,6 +68,10 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
   // A strip's own steps, after the input meters and after the output gain.
   virtual void afterInputGain(float& /*left*/, float& /*right*/) {}
   virtual void afterOutputGain(float& /*left*/, float& /*right*/) {}
+  void applySampleRate(float rate) override {
+    gateEnvelope.sampleRate = rate;
+    compressorEnvelope.sampleRate = rate;
+  }
 
  private:
   void inputFilters(float& left, float& right);
@@ -72,10 +79,6 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers> {
   void updateTimeConstants();
   // Gate, compressor and equaliser in the GCEOrder order.
   void sections(float& left, float& right);
-  void applySampleRate(float rate) override {
-    gateEnvelope.sampleRate = rate;
-    compressorEnvelope.sampleRate = rate;
-  }
   void equaliser(float& left, float& right);
   void gate(float& left, float& right);
   void compressor(float& left, float& right);
