@@ -24,6 +24,11 @@ struct DynamicsEnvelope {
   float releaseCoef = 0.0f;
   float env = kEnvelopeOffset;
 
+  // The attack and release coefficients of times in ms at the stored rate.
+  void setTimes(float attackMs, float releaseMs) {
+    attackCoef = envelopeCoefficient(attackMs, sampleRate);
+    releaseCoef = envelopeCoefficient(releaseMs, sampleRate);
+  }
   // One step toward target t; a target equal to env counts as falling.
   void step(float t);
   // Back to the construction state: gate closed, compressor at unity gain.

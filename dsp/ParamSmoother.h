@@ -1,6 +1,6 @@
 // One-pole smoothing of a parameter value (or a value derived from it) over
-// 40 ms, stepped once per sample. Every effect keeps one per smoothed
-// quantity as a plain member.
+// 40 ms, stepped once per sample. Effects keep one per smoothed quantity,
+// most of them in SmoothedPluginBase's array.
 #pragma once
 
 #include <cmath>

@@ -10,23 +10,22 @@
 
 namespace hv::channel {
 
+// Channel's own smoothers, after the strip's.
+enum Smoother : int { kSmoothLimiterThreshold = kNumStripSmoothers, kSmoothLimiterCeiling };
+static_assert(kSmoothLimiterCeiling < kNumStripSmoothers + kNumOwnSmoothers);
+
 class Plugin : public StripPlugin {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void setSampleRate(float rate) override;
-  void refreshParameters() override;
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
   void parameterTouched(int tag) override;
 
  private:
-  void applyLimiterRate(float rate);
-  void limiterStage(float& left, float& right);
+  void applySampleRate(float rate) override;
+  // The limiter, its Release taken per frame while it is on.
+  void afterOutputGain(float& left, float& right) override;
 
   LookaheadLimiter limiter;
-  // Channel's own smoothers, after the strip's: threshold and ceiling.
-  ParamSmoother limiterSmoothers[2];
 };
 
 }  // namespace hv::channel

@@ -32,18 +32,29 @@ void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, 
 }  // namespace
 
 void StripPlugin::beginBlock(int sampleFrames) {
-  const float rate = compressorEnvelope.sampleRate;
-  compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
-  compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
+  compressorEnvelope.setTimes(attackMs(v(kCPAtt)), releaseMs(v(kCPRel)));
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
-void StripPlugin::inputGain(float& l, float& r) {
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  l *= g;
-  r *= g;
-  meters.gatherLevel(kMeterInLeft, l);
-  meters.gatherLevel(kMeterInRight, r);
+void StripPlugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                                int index) {
+  const float dryLeft = *left;
+  const float dryRight = *right;
+  float l = dryLeft;
+  float r = dryRight;
+
+  gainInput(l, r, kInput, kSmoothInputGain);
+  afterInputGain(l, r);
+  inputFilters(l, r);
+  updateTimeConstants();
+  sections(l, r);
+  applyGain(l, r, kOutput, kSmoothOutputGain);
+  afterOutputGain(l, r);
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
+
+  *left = l;
+  *right = r;
+  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
 }
 
 void StripPlugin::inputFilters(float& l, float& r) {
@@ -58,16 +69,11 @@ void StripPlugin::inputFilters(float& l, float& r) {
 
 void StripPlugin::updateTimeConstants() {
   if (v(kGateOn) > 0.0f) {
-    const float rate = gateEnvelope.sampleRate;
-    gateEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kGTAtt)), rate);
-    gateEnvelope.holdSamples = v(kGTHold) * v(kGTHold) * 1000.0f * 0.001f * rate;
-    gateEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kGTRel)), rate);
+    gateEnvelope.setTimes(attackMs(v(kGTAtt)), releaseMs(v(kGTRel)));
+    const float hold = v(kGTHold);
+    gateEnvelope.holdSamples = hold * hold * 1000.0f * 0.001f * gateEnvelope.sampleRate;
   }
-  if (v(kCompOn) > 0.0f) {
-    const float rate = compressorEnvelope.sampleRate;
-    compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kCPAtt)), rate);
-    compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kCPRel)), rate);
-  }
+  if (v(kCompOn) > 0.0f) compressorEnvelope.setTimes(attackMs(v(kCPAtt)), releaseMs(v(kCPRel)));
 }
 
 void StripPlugin::sections(float& l, float& r) {
@@ -88,20 +94,6 @@ void StripPlugin::sections(float& l, float& r) {
       compressor(l, r);
       break;
   }
-}
-
-void StripPlugin::outputGain(float& l, float& r) {
-  const float g = smooth(kSmoothOutputGain, decadeGain(v(kOutput)));
-  l *= g;
-  r *= g;
-}
-
-void StripPlugin::bypassFade(float& l, float& r, float dryLeft, float dryRight) {
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
 }
 
 void StripPlugin::equaliser(float& l, float& r) {

@@ -13,17 +13,8 @@ void formatOrder(float value, char* text) {
 StripPlugin::StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info,
                          const std::array<float, MeterExchange::kMeters>& restValues,
                          std::span<const ParamSpec> table, const StripIndices& indices)
-    : MeteredPluginBase(audioMaster, info, restValues), indices(indices) {
-  setParameterTable(table);
-  // Every rate-dependent field is valid before the host's first setSampleRate.
-  StripPlugin::setSampleRate(getSampleRate());
-}
-
-void StripPlugin::setSampleRate(float rate) {
-  MeteredPluginBase::setSampleRate(rate);
-  gateEnvelope.sampleRate = rate;
-  compressorEnvelope.sampleRate = rate;
-  for (ParamSmoother& smoother : smoothers) smoother.setSampleRate(rate);
+    : SmoothedPluginBase(audioMaster, info, restValues, table), indices(indices) {
+  StripPlugin::applySampleRate(getSampleRate());
 }
 
 void StripPlugin::getParameterDisplay(VstInt32 index, char* text) {
@@ -36,12 +27,6 @@ void StripPlugin::getParameterDisplay(VstInt32 index, char* text) {
   char buffer[kFormatterCapacity];
   formatGateThreshold(v(kGTThresh), buffer, &lowRange);
   copyText(text, buffer, kDisplayTextMax);
-}
-
-void StripPlugin::refreshParameters() {
-  MeteredPluginBase::refreshParameters();
-  // Re-sent values arrive without a glide; the bypass fade keeps fading.
-  for (int k = kSmoothInputGain; k < kNumStripSmoothers; ++k) smoothers[k].jump = 1.0f;
 }
 
 void StripPlugin::parameterTouched(int tag) {

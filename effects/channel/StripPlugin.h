@@ -2,19 +2,18 @@
 // and filters, the gate, compressor and four-band equaliser in the GCEOrder
 // order, the output gain, the 40 ms bypass fade, their smoothers and meters,
 // the GTThresh host text and touched knobs switching their section on. Each
-// strip adds its own steps around these in its processSample.
+// strip adds its own steps after the input gain and after the output gain.
 #pragma once
 
 #include <array>
 #include <span>
 
-#include "core/MeteredPluginBase.h"
+#include "core/SmoothedPluginBase.h"
 #include "dsp/CompressorEnvelope.h"
 #include "dsp/EqBandFilter.h"
 #include "dsp/GateEnvelope.h"
 #include "dsp/HighPassFilter.h"
 #include "dsp/LowPassFilter.h"
-#include "dsp/ParamSmoother.h"
 #include "effects/channel/StripParameters.h"
 
 namespace hv::strip {
@@ -41,17 +40,23 @@ enum Smoother : int {
   kSmoothOutputGain,
   kNumStripSmoothers
 };
+// Room for a strip's own smoothers (Channel's limiter threshold and
+// ceiling); Tarvel leaves them idle.
+inline constexpr int kNumOwnSmoothers = 2;
 
-class StripPlugin : public MeteredPluginBase {
+class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmoothers> {
  public:
   StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info,
               const std::array<float, MeterExchange::kMeters>& restValues,
               std::span<const ParamSpec> table, const StripIndices& indices);
 
-  void setSampleRate(float rate) override;
   void getParameterDisplay(VstInt32 index, char* text) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
+  // The frame: input gain and meters, the strip's input step, the input
+  // filters, the sections, the output gain, the strip's output step, then
+  // the bypass fade towards the input as it arrived.
+  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
+                     int index) override;
   // The shared sections' knobs; a strip adds its own.
   void parameterTouched(int tag) override;
 
@@ -60,21 +65,20 @@ class StripPlugin : public MeteredPluginBase {
   void switchSectionOn(int index);
 
  protected:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
+  // A strip's own steps, after the input meters and after the output gain.
+  virtual void afterInputGain(float& /*left*/, float& /*right*/) {}
+  virtual void afterOutputGain(float& /*left*/, float& /*right*/) {}
+  void applySampleRate(float rate) override {
+    gateEnvelope.sampleRate = rate;
+    compressorEnvelope.sampleRate = rate;
+  }
 
-  // Input gain, then the input meters.
-  void inputGain(float& left, float& right);
+ private:
   void inputFilters(float& left, float& right);
   // Gate and compressor time constants while their sections are on.
   void updateTimeConstants();
   // Gate, compressor and equaliser in the GCEOrder order.
   void sections(float& left, float& right);
-  void outputGain(float& left, float& right);
-  // The bypass fade towards the input as it arrived, then the output meters.
-  void bypassFade(float& left, float& right, float dryLeft, float dryRight);
-
- private:
   void equaliser(float& left, float& right);
   void gate(float& left, float& right);
   void compressor(float& left, float& right);
@@ -90,7 +94,6 @@ class StripPlugin : public MeteredPluginBase {
   BellFilter highMidBell[2];
   HighShelfFilter highShelf[2];
   BellFilter highBell[2];
-  ParamSmoother smoothers[kNumStripSmoothers];
 };
 
 }  // namespace hv::strip

@@ -1,8 +1,5 @@
 // The Compressor's audio path, one frame at a time. Laws and comparisons are
 // single precision.
-#include <algorithm>
-#include <cmath>
-
 #include "dsp/DynamicsLaws.h"
 #include "effects/compressor/Plugin.h"
 
@@ -10,9 +7,7 @@ namespace hv::compressor {
 
 void Plugin::beginBlock(int sampleFrames) {
   // Attack and release change at block edges only.
-  const float rate = compressorEnvelope.sampleRate;
-  compressorEnvelope.attackCoef = envelopeCoefficient(attackMs(v(kAttack)), rate);
-  compressorEnvelope.releaseCoef = envelopeCoefficient(releaseMs(v(kRelease)), rate);
+  compressorEnvelope.setTimes(attackMs(v(kAttack)), releaseMs(v(kRelease)));
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
@@ -20,27 +15,20 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
                            int index) {
   const float dryLeft = *left;
   const float dryRight = *right;
-
-  const float g = smooth(kSmoothInput, decadeGain(v(kInput)));
-  float l = dryLeft * g;
-  float r = dryRight * g;
+  float l = dryLeft;
+  float r = dryRight;
+  applyInputGain(l, r);
 
   // The side-chain bypasses the input gain; the main input is taken after it.
-  const float trim = smooth(kSmoothTrim, decadeGain(v(kTrim)));
-  const bool external = v(kExternal) > 0.0f;
-  float detLeft = (external ? *auxLeft : l) * trim;
-  float detRight = (external ? *auxRight : r) * trim;
-  detectorFilter.process(detLeft, detRight, lowCutHz(v(kLowCut)), getSampleRate());
-
-  const bool listen = v(kListen) > 0.0f;
-  meters.gatherLevel(kMeterInLeft, listen ? detLeft : l);
-  meters.gatherLevel(kMeterInRight, listen ? detRight : r);
+  float detLeft;
+  float detRight;
+  const bool listen = detectorKey(l, r, *auxLeft, *auxRight, detLeft, detRight);
 
   float compLeft = l;
   float compRight = r;
   const float threshold = smooth(kSmoothThreshold, thresholdDb(v(kThresh)));
   const float slope = smooth(kSmoothSlope, compressorSlope(v(kRatio)));
-  const float level = std::max(std::fabs(detLeft), std::fabs(detRight));
+  const float level = louder(detLeft, detRight);
   const float gain = compressorEnvelope.process(compLeft, compRight, threshold, slope, level);
 
   // Makeup acts on the compressed share only.
@@ -49,13 +37,8 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   l = (1.0f - mix) * l + compLeft * (mix * makeup);
   r = (1.0f - mix) * r + compRight * (mix * makeup);
 
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
-
   meters.gatherGain(kMeterGain, gain);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 
   // Listen replaces the output after its meters, also while bypassed.
   *left = listen ? detLeft : l;

@@ -4,10 +4,8 @@
 // detector, a 40 ms bypass crossfade and five meters.
 #pragma once
 
-#include "core/MeteredPluginBase.h"
+#include "core/KeyedPluginBase.h"
 #include "dsp/CompressorEnvelope.h"
-#include "dsp/KeyHighPass.h"
-#include "dsp/ParamSmoother.h"
 #include "effects/compressor/Parameters.h"
 
 namespace hv::compressor {
@@ -23,13 +21,14 @@ enum Smoother : int {
   kSmoothMix,
   kNumSmoothers
 };
+static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTrim == keyed::kTrim &&
+              kLowCut == keyed::kLowCut && kInput == keyed::kInput);
+static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInput == keyed::kSmoothInput);
 
-class Plugin : public MeteredPluginBase {
+class Plugin : public KeyedPluginBase<kNumSmoothers> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void setSampleRate(float rate) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
   void processSample(float* left, float* right, float* auxLeft, float* auxRight,
                      int index) override;
@@ -38,13 +37,9 @@ class Plugin : public MeteredPluginBase {
   const CompressorEnvelope& envelope() const { return compressorEnvelope; }
 
  private:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
-  void applySampleRate(float rate);
+  void applySampleRate(float rate) override { compressorEnvelope.sampleRate = rate; }
 
   CompressorEnvelope compressorEnvelope;
-  KeyHighPass detectorFilter;
-  ParamSmoother smoothers[kNumSmoothers];
 };
 
 }  // namespace hv::compressor

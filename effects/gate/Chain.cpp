@@ -9,11 +9,11 @@
 namespace hv::gate {
 
 void Plugin::beginBlock(int sampleFrames) {
-  const float rate = envelope.sampleRate;
-  envelope.attackCoef = envelopeCoefficient(attackMs(v(variant.attack)), rate);
+  envelope.setTimes(attackMs(v(variant.attack)), releaseMs(v(variant.release)));
   // Without a hold control the hold length stays 0 from construction.
-  if (variant.hold >= 0) envelope.holdSamples = holdMs(v(variant.hold)) * 0.001f * rate;
-  envelope.releaseCoef = envelopeCoefficient(releaseMs(v(variant.release)), rate);
+  if (variant.hold >= 0) {
+    envelope.holdSamples = holdMs(v(variant.hold)) * 0.001f * envelope.sampleRate;
+  }
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
@@ -27,32 +27,19 @@ void Plugin::processSample(float* left, float* right, float* keyLeft, float* key
   float r = *right;
   const float dryLeft = l;
   const float dryRight = r;
-
-  const float g = smooth(kSmoothInputGain, inputGain(v(kInput), decadeGain));
-  l *= g;
-  r *= g;
+  applyInputGain(l, r);
 
   // The key: inputs 3 and 4 as they arrive, or the main input after its gain.
-  const float trim = smooth(kSmoothTrim, trimGain(v(kTrim), decadeGain));
-  const bool external = v(kExternal) > 0.0f;
-  float kl = (external ? *keyLeft : l) * trim;
-  float kr = (external ? *keyRight : r) * trim;
-  keyFilter.process(kl, kr, lowCutHz(v(kLowCut)), getSampleRate());
-
-  const bool listen = v(kListen) > 0.0f;
-  meters.gatherLevel(kMeterInLeft, listen ? kl : l);
-  meters.gatherLevel(kMeterInRight, listen ? kr : r);
+  float kl;
+  float kr;
+  const bool listen = detectorKey(l, r, *keyLeft, *keyRight, kl, kr);
 
   // The linear threshold is what glides.
   const float db = gateThresholdDb(v(kThresh), v(kLoThresh) > 0.0f);
   const float thr = smooth(kSmoothThreshold, threshold(db, dbToLinear));
   envelope.process(l, r, thr, closedGain(), louder(kl, kr));
 
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 
   // Listen replaces the output after the meters, also while bypassed.
   *left = listen ? kl : l;

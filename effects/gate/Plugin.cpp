@@ -21,22 +21,11 @@ const Variant& gateVariant() {
 }
 
 Plugin::Plugin(audioMasterCallback audioMaster, const Variant& variant)
-    : MeteredPluginBase(audioMaster, *variant.info, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}),
+    : KeyedPluginBase(audioMaster, *variant.info, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+                      variant.parameters),
       variant(variant) {
-  setParameterTable(variant.parameters);
-  // Every rate-dependent field is valid before the host's first setSampleRate.
   applySampleRate(getSampleRate());
   setEditor(new Editor(this, *variant.layout));
-}
-
-void Plugin::applySampleRate(float rate) {
-  envelope.sampleRate = rate;
-  for (ParamSmoother& smoother : smoothers) smoother.setSampleRate(rate);
-}
-
-void Plugin::setSampleRate(float rate) {
-  MeteredPluginBase::setSampleRate(rate);
-  applySampleRate(rate);
 }
 
 void Plugin::getParameterDisplay(VstInt32 index, char* text) {
@@ -49,12 +38,6 @@ void Plugin::getParameterDisplay(VstInt32 index, char* text) {
   char buffer[kFormatterCapacity];
   formatGateThreshold(v(kThresh), buffer, &lowRange);
   copyText(text, buffer, kDisplayTextMax);
-}
-
-void Plugin::refreshParameters() {
-  MeteredPluginBase::refreshParameters();
-  // Re-sent values arrive without a glide; the bypass fade keeps fading.
-  for (int k = kSmoothTrim; k < kNumSmoothers; ++k) smoothers[k].jump = 1.0f;
 }
 
 }  // namespace hv::gate

@@ -6,11 +6,9 @@
 
 #include <span>
 
-#include "core/MeteredPluginBase.h"
+#include "core/KeyedPluginBase.h"
 #include "dsp/GateEnvelope.h"
-#include "dsp/KeyHighPass.h"
 #include "dsp/MemoizedLaw.h"
-#include "dsp/ParamSmoother.h"
 #include "editor/Layout.h"
 #include "effects/gate/Parameters.h"
 
@@ -40,31 +38,26 @@ enum Smoother : int {
   kSmoothClosedGain,
   kNumSmoothers
 };
+static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTrim == keyed::kTrim &&
+              kLowCut == keyed::kLowCut && kInput == keyed::kInput);
+static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInputGain == keyed::kSmoothInput);
 
-class Plugin : public MeteredPluginBase {
+class Plugin : public KeyedPluginBase<kNumSmoothers> {
  public:
   explicit Plugin(audioMasterCallback audioMaster) : Plugin(audioMaster, gateVariant()) {}
   Plugin(audioMasterCallback audioMaster, const Variant& variant);
 
-  void setSampleRate(float rate) override;
   void getParameterDisplay(VstInt32 index, char* text) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
   void processSample(float* left, float* right, float* keyLeft, float* keyRight, int index) override;
 
  private:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
   float closedGain();
-  void applySampleRate(float rate);
+  void applySampleRate(float rate) override { envelope.sampleRate = rate; }
 
   const Variant variant;
   GateEnvelope envelope;
-  KeyHighPass keyFilter;
-  ParamSmoother smoothers[kNumSmoothers];
   // The smoothers' targets, recomputed only when their values change.
-  MemoizedLaw inputGain;
-  MemoizedLaw trimGain;
   MemoizedLaw threshold;
   MemoizedLaw closedGainOfRatio;
 };

@@ -15,24 +15,19 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   const float dryLeft = *left;
   const float dryRight = *right;
 
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  float l = dryLeft * g;
-  float r = dryRight * g;
-  meters.gatherLevel(kMeterInLeft, l);
-  meters.gatherLevel(kMeterInRight, r);
+  float l = dryLeft;
+  float r = dryRight;
+  gainInput(l, r, kInput, kSmoothInputGain);
 
   const float ceiling = smooth(kSmoothCeiling, dbToLinear(ceilingDb(v(kClip))));
   const float threshold = smooth(kSmoothThreshold, dbToLinear(thresholdDb(v(kThresh))));
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
+  const float m = bypassPosition();
 
   // Fully bypassed, the limiter still delays (the latency never changes)
   // but neither limits nor clamps.
   const float gain = limiter.process(l, r, threshold, ceiling, m == 1.0f);
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
   meters.gatherGain(kMeterGain, gain);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  fadeToDry(l, r, dryLeft, dryRight, m, kMeterOutLeft);
 
   *left = l;
   *right = r;

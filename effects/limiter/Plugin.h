@@ -3,9 +3,8 @@
 // the undelayed input and five meters.
 #pragma once
 
-#include "core/MeteredPluginBase.h"
+#include "core/SmoothedPluginBase.h"
 #include "dsp/LookaheadLimiter.h"
-#include "dsp/ParamSmoother.h"
 #include "effects/limiter/Parameters.h"
 
 namespace hv::limiter {
@@ -14,12 +13,10 @@ namespace hv::limiter {
 // linear amplitudes.
 enum Smoother : int { kSmoothBypass, kSmoothInputGain, kSmoothCeiling, kSmoothThreshold, kNumSmoothers };
 
-class Plugin : public MeteredPluginBase {
+class Plugin : public SmoothedPluginBase<kNumSmoothers> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void setSampleRate(float rate) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
   void processSample(float* left, float* right, float* auxLeft, float* auxRight,
                      int index) override;
@@ -27,13 +24,10 @@ class Plugin : public MeteredPluginBase {
   const LookaheadLimiter& lookahead() const { return limiter; }
 
  private:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
-  void applySampleRate(float rate);
+  void applySampleRate(float rate) override;
 
   // The rings live in the record: the plug-in frees nothing itself.
   LookaheadLimiter limiter;
-  ParamSmoother smoothers[kNumSmoothers];
 };
 
 }  // namespace hv::limiter

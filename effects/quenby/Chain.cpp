@@ -1,8 +1,6 @@
 // The de-esser's audio path, one frame at a time. Laws and comparisons are
 // single precision.
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "dsp/DynamicsLaws.h"
 #include "effects/quenby/Laws.h"
@@ -11,9 +9,7 @@
 namespace hv::quenby {
 void Plugin::beginBlock(int sampleFrames) {
   // Attack and release change at block edges only.
-  const float rate = envelope.sampleRate;
-  envelope.attackCoef = envelopeCoefficient(bandAttackMs(v(kAttack)), rate);
-  envelope.releaseCoef = envelopeCoefficient(bandReleaseMs(v(kRelease)), rate);
+  envelope.setTimes(bandAttackMs(v(kAttack)), bandReleaseMs(v(kRelease)));
   MeteredPluginBase::beginBlock(sampleFrames);
 }
 
@@ -22,10 +18,8 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   const float dryLeft = *left;
   const float dryRight = *right;
 
-  const float g = smooth(kSmoothInputGain, decadeGain(v(kInput)));
-  std::array<float, 6> bands = {dryLeft * g, dryRight * g, 0.0f, 0.0f, 0.0f, 0.0f};
-  meters.gatherLevel(kMeterInLeft, bands[0]);
-  meters.gatherLevel(kMeterInRight, bands[1]);
+  std::array<float, 6> bands = {dryLeft, dryRight, 0.0f, 0.0f, 0.0f, 0.0f};
+  gainInput(bands[0], bands[1], kInput, kSmoothInputGain);
 
   // Either edge may be the higher one: the splitter sorts them.
   const float half = getSampleRate() * 0.5f;
@@ -37,7 +31,7 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
 
   const float threshold = smooth(kSmoothThreshold, bandThresholdDb(v(kThresh)));
   const float slope = smooth(kSmoothSlope, compressorSlope(v(kAmount)));
-  const float level = std::max(std::fabs(midLeft), std::fabs(midRight));
+  const float level = louder(midLeft, midRight);
   const float gain = envelope.process(midLeft, midRight, threshold, slope, level);
 
   float l = midLeft;
@@ -47,13 +41,9 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
     r = midRight + lowRight + highRight;
   }
 
-  // The dry side is the input before the input gain.
-  const float m = smooth(kSmoothBypass, bypassTarget(v(kBypass)));
-  l = bypassMix(l, dryLeft, m);
-  r = bypassMix(r, dryRight, m);
   meters.gatherGain(kMeterGain, gain);
-  meters.gatherLevel(kMeterOutLeft, l);
-  meters.gatherLevel(kMeterOutRight, r);
+  // The dry side is the input before the input gain.
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 
   *left = l;
   *right = r;

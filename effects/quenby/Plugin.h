@@ -3,10 +3,9 @@
 // alone while listening), a 40 ms bypass crossfade and five meters.
 #pragma once
 
-#include "core/MeteredPluginBase.h"
+#include "core/SmoothedPluginBase.h"
 #include "dsp/BandSplitter.h"
 #include "dsp/CompressorEnvelope.h"
-#include "dsp/ParamSmoother.h"
 #include "effects/quenby/Parameters.h"
 
 namespace hv::quenby {
@@ -22,24 +21,21 @@ enum Smoother : int {
   kNumSmoothers
 };
 
-class Plugin : public MeteredPluginBase {
+class Plugin : public SmoothedPluginBase<kNumSmoothers> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void setSampleRate(float rate) override;
-  void refreshParameters() override;
   void beginBlock(int sampleFrames) override;
   void processSample(float* left, float* right, float* auxLeft, float* auxRight,
                      int index) override;
 
  private:
-  float v(int index) const { return paramValues[index]; }
-  float smooth(int k, float target) { return smoothers[k].process(target); }
-  void applySampleRate(float rate);
+  // The splitter and the envelope keep their states; the envelope times
+  // follow at the next block.
+  void applySampleRate(float rate) override { envelope.sampleRate = rate; }
 
   CompressorEnvelope envelope;
   BandSplitter splitter;
-  ParamSmoother smoothers[kNumSmoothers];
 };
 
 }  // namespace hv::quenby

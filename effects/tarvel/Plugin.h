@@ -12,11 +12,9 @@ class Plugin : public StripPlugin {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
-
  private:
-  void polarityAndMode(float& left, float& right) const;
+  // Polarity, then the input mode.
+  void afterInputGain(float& left, float& right) override;
 };
 
 }  // namespace hv::tarvel

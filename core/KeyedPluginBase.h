@@ -1,0 +1,59 @@
+// Base of the keyed dynamics (the Compressor, the Gate and the Expander):
+// their first six parameters and first three smoothers agree, and so do the
+// input gain and the detector key built from them. Header only, like its
+// base.
+#pragma once
+
+#include "core/SmoothedPluginBase.h"
+#include "dsp/DynamicsLaws.h"
+#include "dsp/KeyHighPass.h"
+#include "dsp/MemoizedLaw.h"
+
+namespace hv {
+
+// The shared head of the keyed effects' parameter table, and of their
+// smoothers.
+namespace keyed {
+inline constexpr int kExternal = 1, kListen = 2, kTrim = 3, kLowCut = 4, kInput = 5;
+inline constexpr int kSmoothTrim = 1, kSmoothInput = 2;
+}  // namespace keyed
+
+template <int kSmootherCount>
+class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
+ public:
+  using SmoothedPluginBase<kSmootherCount>::SmoothedPluginBase;
+
+ protected:
+  void applyInputGain(float& left, float& right) {
+    const float g =
+        this->smooth(keyed::kSmoothInput, inputGain(this->v(keyed::kInput), decadeGain));
+    left *= g;
+    right *= g;
+  }
+
+  // The key: inputs 3 and 4 as they arrive, or the main pair after its gain;
+  // trimmed, then high-passed at the Low Cut. The input meters (0 and 1)
+  // take the key while listening, else the main pair. Returns Listen, read
+  // once so that the meters and the output agree.
+  bool detectorKey(float left, float right, float auxLeft, float auxRight, float& keyLeft,
+                   float& keyRight) {
+    const float trim =
+        this->smooth(keyed::kSmoothTrim, trimGain(this->v(keyed::kTrim), decadeGain));
+    const bool external = this->v(keyed::kExternal) > 0.0f;
+    keyLeft = (external ? auxLeft : left) * trim;
+    keyRight = (external ? auxRight : right) * trim;
+    keyFilter.process(keyLeft, keyRight, lowCutHz(this->v(keyed::kLowCut)), this->getSampleRate());
+    const bool listen = this->v(keyed::kListen) > 0.0f;
+    this->meters.gatherLevel(0, listen ? keyLeft : left);
+    this->meters.gatherLevel(1, listen ? keyRight : right);
+    return listen;
+  }
+
+ private:
+  KeyHighPass keyFilter;
+  // The gains' laws, recomputed only when their values change.
+  MemoizedLaw inputGain;
+  MemoizedLaw trimGain;
+};
+
+}  // namespace hv
