@@ -15,16 +15,11 @@ constexpr EffectInfo kInfo{
     .hasMeters = true,
 };
 
-constexpr auto kParams = stripTable<kNumParams - kNumStripParams>({{
+constexpr auto kParams = stripTable<kNumParams - kNumStripParams - kNumStripTailParams>({{
     {L"LimitOn", "LimitOn", 0.0f, formatSwitchValue},
     {L"LMThresh", "LMThresh", 1.0f, formatThreshold},
     {L"LMRel", "LMRel", 0.0f, formatReleaseMs},
     {L"LMClip", "LMClip", 0.5f, formatCeiling},
-    {L"HFQ", "HFQ", 0.0f, formatPercent},
-    {L"LFPkOn", "LFPkOn", 1.0f, formatSwitchValue},
-    {L"HFPkOn", "HFPkOn", 1.0f, formatSwitchValue},
-    {L"GTLoThr", "GTLoThr", 0.0f, formatSwitchValue},
-    {L"LoMeter", "LoMeter", 0.0f, formatSwitchValue},
 }});
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "core/ParamTable.h"
 #include "editor/Formatters.h"
@@ -101,13 +102,27 @@ inline constexpr ParamSpec kStripParams[kNumStripParams] = {
     {L"Output", "Output", 0.5f, formatGain},
 };
 
-// A strip's whole table: the shared rows, then its own from index 32 on.
+// The last rows of both strips: the equaliser's HF Q and band shapes, the
+// gate range and the meter range, after each strip's own controls.
+inline constexpr ParamSpec kStripTailParams[] = {
+    {L"HFQ", "HFQ", 0.0f, formatPercent},
+    {L"LFPkOn", "LFPkOn", 1.0f, formatSwitchValue},
+    {L"HFPkOn", "HFPkOn", 1.0f, formatSwitchValue},
+    {L"GTLoThr", "GTLoThr", 0.0f, formatSwitchValue},
+    {L"LoMeter", "LoMeter", 0.0f, formatSwitchValue},
+};
+inline constexpr std::size_t kNumStripTailParams = std::size(kStripTailParams);
+
+// A strip's whole table: the shared rows, its own from index 32 on, then the
+// shared tail.
 template <std::size_t OwnRows>
-constexpr std::array<ParamSpec, kNumStripParams + OwnRows> stripTable(
+constexpr std::array<ParamSpec, kNumStripParams + OwnRows + kNumStripTailParams> stripTable(
     const std::array<ParamSpec, OwnRows>& own) {
-  std::array<ParamSpec, kNumStripParams + OwnRows> table{};
-  for (std::size_t i = 0; i < kNumStripParams; ++i) table[i] = kStripParams[i];
-  for (std::size_t i = 0; i < OwnRows; ++i) table[kNumStripParams + i] = own[i];
+  std::array<ParamSpec, kNumStripParams + OwnRows + kNumStripTailParams> table{};
+  std::size_t next = 0;
+  for (const ParamSpec& row : kStripParams) table[next++] = row;
+  for (const ParamSpec& row : own) table[next++] = row;
+  for (const ParamSpec& row : kStripTailParams) table[next++] = row;
   return table;
 }
 

@@ -17,15 +17,10 @@ constexpr EffectInfo kInfo{
 };
 
 // Host names equal the keys but for the polarity switches.
-constexpr auto kParams = stripTable<kNumParams - kNumStripParams>({{
+constexpr auto kParams = stripTable<kNumParams - kNumStripParams - kNumStripTailParams>({{
     {L"InMode", "InMode", 0.0f, formatInMode},
     {L"InvertL", "Invert L", 0.0f, formatSwitchValue},
     {L"InvertR", "Invert R", 0.0f, formatSwitchValue},
-    {L"HFQ", "HFQ", 0.0f, formatPercent},
-    {L"LFPkOn", "LFPkOn", 1.0f, formatSwitchValue},
-    {L"HFPkOn", "HFPkOn", 1.0f, formatSwitchValue},
-    {L"GTLoThr", "GTLoThr", 0.0f, formatSwitchValue},
-    {L"LoMeter", "LoMeter", 0.0f, formatSwitchValue},
 }});
 
 }  // namespace
