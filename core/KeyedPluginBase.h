@@ -7,7 +7,6 @@
 #include "core/SmoothedPluginBase.h"
 #include "dsp/DynamicsLaws.h"
 #include "dsp/KeyHighPass.h"
-#include "dsp/MemoizedLaw.h"
 
 namespace hv {
 
@@ -25,10 +24,7 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
 
  protected:
   void applyInputGain(float& left, float& right) {
-    const float g =
-        this->smooth(keyed::kSmoothInput, inputGain(this->v(keyed::kInput), decadeGain));
-    left *= g;
-    right *= g;
+    this->applyGain(left, right, keyed::kInput, keyed::kSmoothInput);
   }
 
   // The key: inputs 3 and 4 as they arrive, or the main pair after its gain;
@@ -37,8 +33,7 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
   // once so that the meters and the output agree.
   bool detectorKey(float left, float right, float auxLeft, float auxRight, float& keyLeft,
                    float& keyRight) {
-    const float trim =
-        this->smooth(keyed::kSmoothTrim, trimGain(this->v(keyed::kTrim), decadeGain));
+    const float trim = this->smoothedGain(keyed::kTrim, keyed::kSmoothTrim);
     const bool external = this->v(keyed::kExternal) > 0.0f;
     keyLeft = (external ? auxLeft : left) * trim;
     keyRight = (external ? auxRight : right) * trim;
@@ -51,9 +46,6 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
 
  private:
   KeyHighPass keyFilter;
-  // The gains' laws, recomputed only when their values change.
-  MemoizedLaw inputGain;
-  MemoizedLaw trimGain;
 };
 
 }  // namespace hv

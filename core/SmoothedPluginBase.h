@@ -10,6 +10,7 @@
 
 #include "core/MeteredPluginBase.h"
 #include "dsp/DynamicsLaws.h"
+#include "dsp/MemoizedLaw.h"
 #include "dsp/ParamSmoother.h"
 
 namespace hv {
@@ -46,10 +47,12 @@ class SmoothedPluginBase : public MeteredPluginBase {
   float v(int index) const { return paramValues[index]; }
   float smooth(int k, float target) { return smoothers[k].process(target); }
 
-  // Scales the pair by the decade gain of parameter `param`, glided on
-  // smoother k.
+  // The decade gain of parameter `param`, glided on smoother k; its law runs
+  // only when the value changes.
+  float smoothedGain(int param, int k) { return smooth(k, gainLaws[k](v(param), decadeGain)); }
+  // Scales the pair by that gain.
   void applyGain(float& left, float& right, int param, int k) {
-    const float g = smooth(k, decadeGain(v(param)));
+    const float g = smoothedGain(param, k);
     left *= g;
     right *= g;
   }
@@ -73,6 +76,9 @@ class SmoothedPluginBase : public MeteredPluginBase {
   }
 
   ParamSmoother smoothers[kSmootherCount];
+
+ private:
+  MemoizedLaw gainLaws[kSmootherCount];  // of the smoothers that glide a decade gain
 };
 
 }  // namespace hv
