@@ -11,17 +11,17 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/Noise.h"
+
 namespace hv::bench {
 
 constexpr size_t kBlockLength = 256;
 
 // Deterministic noise in -1..1, so every run measures the same data.
-inline std::array<float, kBlockLength> noiseBlock(uint32_t seed = 1u) {
+inline std::array<float, kBlockLength> noiseBlock(uint64_t seed = 1u) {
+  NoiseGenerator generator(seed);
   std::array<float, kBlockLength> block{};
-  for (float& x : block) {
-    seed = seed * 1664525u + 1013904223u;
-    x = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
-  }
+  for (float& x : block) x = static_cast<float>(generator.next());
   return block;
 }
 

@@ -1,11 +1,20 @@
 # Compiler settings shared by every target of both toolchains.
+#
+# Release (the default build type) optimises at -O2; Debug stays at -O0.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 add_compile_options(
-  -O2
   -ffp-contract=off          # single-precision results must not depend on fused operations
   -fno-fast-math
   -Wall -Wextra -Wpedantic -Wshadow=local -Wconversion -Wno-sign-conversion
   -Wnon-virtual-dtor -Woverloaded-virtual
 )
+# CI turns warnings into errors; a local build may keep going.
+option(HV_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(HV_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 if(NOT WIN32)
   add_compile_options(-fvisibility=hidden -fvisibility-inlines-hidden)
 endif()
@@ -14,3 +23,8 @@ if(WIN32)
   # Deliverables and tools carry their runtime: no libstdc++, libgcc or winpthread DLL.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
+
+# The vendor version the plug-ins report, from the project's version:
+# 1.6.5 is 1605.
+math(EXPR HV_VENDOR_VERSION
+     "${PROJECT_VERSION_MAJOR} * 1000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")

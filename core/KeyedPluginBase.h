@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/SmoothedPluginBase.h"
-#include "dsp/DynamicsLaws.h"
 #include "dsp/KeyHighPass.h"
 
 namespace hv {
@@ -33,12 +32,12 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
   // once so that the meters and the output agree.
   bool detectorKey(float left, float right, float auxLeft, float auxRight, float& keyLeft,
                    float& keyRight) {
-    const float trim = this->smoothedGain(keyed::kTrim, keyed::kSmoothTrim);
-    const bool external = this->v(keyed::kExternal) > 0.0f;
+    const float trim = this->smoothedUnits(keyed::kTrim, keyed::kSmoothTrim);
+    const bool external = this->isOn(keyed::kExternal);
     keyLeft = (external ? auxLeft : left) * trim;
     keyRight = (external ? auxRight : right) * trim;
-    keyFilter.process(keyLeft, keyRight, lowCutHz(this->v(keyed::kLowCut)), this->getSampleRate());
-    const bool listen = this->v(keyed::kListen) > 0.0f;
+    keyFilter.process(keyLeft, keyRight, this->units(keyed::kLowCut), this->getSampleRate());
+    const bool listen = this->isOn(keyed::kListen);
     this->meters.gatherLevel(0, listen ? keyLeft : left);
     this->meters.gatherLevel(1, listen ? keyRight : right);
     return listen;

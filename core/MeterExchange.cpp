@@ -2,9 +2,9 @@
 
 namespace hv {
 
-MeterExchange::MeterExchange(const std::array<float, kMeters>& restValues) {
+MeterExchange::MeterExchange(std::span<const MeterKind> kinds) {
   for (int k = 0; k < kMeters; ++k) {
-    meterRestValues[k] = restValues[static_cast<size_t>(k)];
+    meterRestValues[k] = static_cast<size_t>(k) < kinds.size() ? meterRestValue(kinds[static_cast<size_t>(k)]) : 0.0f;
     meterValues[k] = meterRestValues[k];
     meterPeaks[k] = meterRestValues[k];
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/EffectInfo.h"
 #include "core/Relaxed.h"
 
 namespace hv {
@@ -16,7 +17,8 @@ class MeterExchange {
  public:
   static constexpr int kMeters = 6;
 
-  explicit MeterExchange(const std::array<float, kMeters>& restValues);
+  // Each meter rests at its kind's rest value; meters beyond the table rest at 0.
+  explicit MeterExchange(std::span<const MeterKind> kinds);
 
   // Start of a block: gathering continues from the published values.
   void latch();

@@ -1,15 +1,18 @@
 // The effect base of every deliverable: the parameter store and its
 // commands, the single program, the global settings, the host's queries,
-// the per-sample process loops with the +3 dB clip, and the operations
-// through which the loops, the editor and the meters reach the effect.
+// the meter exchange, and the operations through which the process loop,
+// the editor and the meters reach the effect. The per-frame loop itself is
+// FrameLoop (core/FrameLoop.h), resolved for each effect's own class.
 #pragma once
 
 #include <memory>
 #include <span>
 
+#include "core/CommandTags.h"
 #include "core/EffectInfo.h"
 #include "core/GlobalSettings.h"
-#include "core/ParamTable.h"
+#include "core/MeterExchange.h"
+#include "core/Parameters.h"
 #include "core/Relaxed.h"
 #include "vst/AudioEffectX.h"
 
@@ -17,44 +20,55 @@ namespace hv {
 
 class EditorHooks;
 
-// Indices beyond the parameters that carry editor commands.
-enum EditorCommand : VstInt32 {
-  kActionMenu = 1000,            // logo menu entry
-  kActionGlobalSettings = 1001,  // "Global Settings" submenu entry
-  kActionMeterToggle = 1002,     // meter range toggle (effects with meters)
-};
-
-// Logo menu entries (command 1000) and submenu entries (command 1001).
-enum MenuEntry : int {
-  kMenuSavePreset = 0,
-  kMenuLoadPreset = 1,
-  kMenuInitialize = 3,
-  kMenuGlobalSettings = 5,
-  kMenuAbout = 7,
-};
-enum SettingsEntry : int {
-  kSettingHardClip = 0,
-  kSettingSlowMeters = 1,
-  kSettingMouseWheel = 2,
-  kSettingScale100 = 4,  // 4..8: 100 % to 200 % in steps of 25 %
-  kSettingScale200 = 8,
-};
-
 // The output clip limit: the float nearest to 1.41254.
 constexpr float kClipLimit = 1.41254f;
 
+// One sample through the output clip: beyond the limits it is the limit, NaN
+// the negative one.
+inline float clipSample(float x) {
+  if (x > -kClipLimit && x < kClipLimit) return x;
+  return x >= kClipLimit ? kClipLimit : -kClipLimit;
+}
+
 class PluginBase : public AudioEffectX {
  public:
+  // Fills values, defaults, keys and names from the effect's table; sends
+  // nothing through setParameter.
   PluginBase(audioMasterCallback audioMaster, const EffectInfo& info);
   // Deletes the editor while the plug-in it reads and registers with is whole.
   ~PluginBase() override;
 
   const EffectInfo& effectInfo() const { return info; }
-  int numParameters() const { return info.numParams; }
+  int numParameters() const { return info.numParams(); }
+  // The row of a parameter index (0..N-1).
+  const ParamSpec& parameter(int index) const { return info.parameters[static_cast<size_t>(index)]; }
+  bool isParameter(VstInt32 index) const {
+    return static_cast<unsigned>(index) < static_cast<unsigned>(info.numParams());
+  }
 
-  // Fills values, defaults, keys and names from the effect's table (one row
-  // per parameter, in index order). Sends nothing through setParameter.
-  void setParameterTable(std::span<const ParamSpec> table);
+  // The store. A value stays as it arrived, also outside 0..1.
+  float storedValue(int index) const { return values[index]; }
+  // Writes the store only: presets and Initialize re-send afterwards.
+  void storeValue(int index, float value) { values[index] = value; }
+  float defaultValue(int index) const { return parameter(index).defaultValue; }
+  // What the audio code, the laws and the texts read: the stored value held
+  // to 0..1, NaN as the parameter's default. Within 0..1 the stored value.
+  float heldValue(int index) const { return holdValue(values[index], defaultValue(index)); }
+  // The held value through the row's law.
+  float units(int index) const {
+    const Law law = parameter(index).law;
+    return law != nullptr ? law(heldValue(index)) : heldValue(index);
+  }
+  // A switch's position as the effect processes it (the row's reading).
+  int position(int index) const { return parameter(index).reading.position(values[index], heldValue(index)); }
+  bool isOn(int index) const { return position(index) != 0; }
+  // The text of a parameter as the host and the pop-ups show it, from the
+  // held values; false when the row has none (the effect writes it).
+  bool parameterText(int index, char* text) const;
+
+  GlobalSettings& globalSettings() { return settings; }
+  const GlobalSettings& globalSettings() const { return settings; }
+  const char* currentProgramName() const { return programName; }
   // The editor registers itself while it exists.
   void attachEditorHooks(EditorHooks* hooks) { editorHooks = hooks; }
   EditorHooks* getEditorHooks() const { return editorHooks; }
@@ -62,8 +76,6 @@ class PluginBase : public AudioEffectX {
   // Host operations.
   void suspend() override;
   void resume() override;
-  void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) override;
-  void processDoubleReplacing(double** inputs, double** outputs, VstInt32 sampleFrames) override;
   void setParameter(VstInt32 index, float value) override;
   float getParameter(VstInt32 index) override;
   void getParameterDisplay(VstInt32 index, char* text) override;
@@ -82,46 +94,67 @@ class PluginBase : public AudioEffectX {
   bool getVendorString(char* text) override;
   VstInt32 getVendorVersion() override;
 
-  // Operations the effects override (after the SDK's, in this order).
+  // Operations the effects override (after the SDK's, in this order). The
+  // base re-sends every value and, with meters, restarts them.
   virtual void refreshParameters();
   virtual void onTransportStart() {}
-  virtual void beginBlock(int /*sampleFrames*/) {}
-  // Base step: the output clip on all four samples.
-  virtual void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                             int index);
-  virtual void endBlock() {}
-  virtual float getMeterLevel(int /*index*/) { return 0.0f; }
+  // With meters: the meter latch. Effects that override call it.
+  virtual void beginBlock(int sampleFrames);
+  // With meters: the meter publication. Effects that override call it.
+  virtual void endBlock();
+  // With meters: read and reset, the rest value while Bypass is above 0;
+  // without: 0.
+  virtual float getMeterLevel(int index);
   virtual void parameterTouched(int /*tag*/) {}
 
   // Menu command Initialize: every default, program "Default", refresh.
   void initializeParameters();
 
-  GlobalSettings settings;
-  std::unique_ptr<Relaxed<float>[]> paramValues;
-  std::unique_ptr<float[]> paramDefaults;
-  std::unique_ptr<const wchar_t*[]> paramKeys;
-  std::unique_ptr<const char*[]> paramNames;
-  char programName[kVstMaxProgNameLen + 1];
-  Relaxed<bool> forceClip{false};
-  Relaxed<bool> watchTransport{false};
-
  protected:
-  bool isParameter(VstInt32 index) const {
-    return static_cast<unsigned>(index) < static_cast<unsigned>(info.numParams);
-  }
   // The clip is on when either the global setting or the effect forces it.
   bool clipEnabled() const { return forceClip || settings.enableHardClip; }
+  void setForceClip(bool on) { forceClip = on; }
+
+  // One host block: the transport query where the effect watches it, the
+  // block's begin, each frame through the effect's own processFrame (the
+  // effect's class, known at compile time) and the output clip, the block's
+  // end. Every input of a frame is read before any output is written, so
+  // the host may process in place.
+  template <typename Effect, typename Sample>
+  void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
+
+  MeterExchange meters;
 
  private:
-  template <typename Sample>
-  void processLoop(Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
-  void runMenuCommand(float value);
-  void runSettingsCommand(float value);
+  void startBlock(VstInt32 sampleFrames);
 
   const EffectInfo& info;
-  std::unique_ptr<HostFormatter[]> displayFormatters;
+  GlobalSettings settings;
+  std::unique_ptr<Relaxed<float>[]> values;
+  char programName[kVstMaxProgNameLen + 1];
+  Relaxed<bool> forceClip{false};
   EditorHooks* editorHooks = nullptr;
 };
+
+template <typename Effect, typename Sample>
+void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames) {
+  startBlock(sampleFrames);
+  const bool fourInputs = info.numInputs == 4;
+  for (VstInt32 i = 0; i < sampleFrames; ++i) {
+    float left = static_cast<float>(inputs[0][i]);
+    float right = static_cast<float>(inputs[1][i]);
+    const float auxLeft = fourInputs ? static_cast<float>(inputs[2][i]) : 0.0f;
+    const float auxRight = fourInputs ? static_cast<float>(inputs[3][i]) : 0.0f;
+    effect.processFrame(left, right, auxLeft, auxRight);
+    if (clipEnabled()) {
+      left = clipSample(left);
+      right = clipSample(right);
+    }
+    outputs[0][i] = static_cast<Sample>(left);
+    outputs[1][i] = static_cast<Sample>(right);
+  }
+  endBlock();
+}
 
 // Parameter value as an integer command: truncation toward zero; NaN,
 // infinities and values beyond the int range give `invalid`.

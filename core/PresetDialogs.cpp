@@ -3,6 +3,7 @@
 #include "core/PluginBase.h"
 #include "core/Presets.h"
 #include "platform/Platform.h"
+#include "vst/HvExtensions.h"
 
 namespace hv {
 namespace {
@@ -14,6 +15,15 @@ std::wstring widen(const char* text) {
   for (; text != nullptr && *text != 0; ++text)
     wide += static_cast<wchar_t>(static_cast<unsigned char>(*text));
   return wide;
+}
+
+// Dialogs over the editor's window; on Linux through the host's dialog
+// service, which the plug-in asks with a vendor-specific request.
+platform::DialogOwner ownerOf(PluginBase& plugin, void* ownerWindow) {
+  const platform::HostDialogService askHost = [](void* host, void* request) -> intptr_t {
+    return static_cast<PluginBase*>(host)->callHost(audioMasterVendorSpecific, kHvDialogMagic, 0, request);
+  };
+  return {ownerWindow, askHost, &plugin};
 }
 
 platform::FileDialogRequest presetRequest(const PluginBase& plugin, const wchar_t* title) {
@@ -29,7 +39,7 @@ platform::FileDialogRequest presetRequest(const PluginBase& plugin, const wchar_
 }
 
 void showError(PluginBase& plugin, void* ownerWindow, const wchar_t* text) {
-  platform::showMessage({ownerWindow, &plugin}, text, L"Error", platform::MessageIcon::Information);
+  platform::showMessage(ownerOf(plugin, ownerWindow), text, L"Error", platform::MessageIcon::Information);
 }
 
 }  // namespace
@@ -41,14 +51,14 @@ void savePresetDialog(PluginBase& plugin, void* ownerWindow, const char* program
                             ? name
                             : request.initialFolder + platform::kPathSeparator + name;
   request.initialText = request.initialText.substr(0, kDialogPathMax);
-  const auto path = platform::showSaveDialog({ownerWindow, &plugin}, request);
+  const auto path = platform::showSaveDialog(ownerOf(plugin, ownerWindow), request);
   if (!path) return;
   if (savePresetFile(plugin, *path)) showError(plugin, ownerWindow, L"The preset could not be saved.");
 }
 
 void loadPresetDialog(PluginBase& plugin, void* ownerWindow) {
   const platform::FileDialogRequest request = presetRequest(plugin, L"Load Preset");
-  const auto path = platform::showOpenDialog({ownerWindow, &plugin}, request);
+  const auto path = platform::showOpenDialog(ownerOf(plugin, ownerWindow), request);
   if (!path) return;
   switch (loadPresetFile(plugin, *path, request.defaultExtension)) {
     case kPresetCannotOpen:
@@ -67,11 +77,11 @@ void showAboutBox(PluginBase& plugin, void* ownerWindow) {
   const std::wstring name = widen(info.effectName);
   const std::wstring text = name + L"\n" + widen(kVendorName) + L"\nVersion " +
                             std::to_wstring(kVendorVersion);
-  platform::showMessage({ownerWindow, &plugin}, text, name, platform::MessageIcon::Information);
+  platform::showMessage(ownerOf(plugin, ownerWindow), text, name, platform::MessageIcon::Information);
 }
 
 void showScaleWarning(PluginBase& plugin, void* ownerWindow) {
-  platform::showMessage({ownerWindow, &plugin},
+  platform::showMessage(ownerOf(plugin, ownerWindow),
                         L"All instances of the Halvern Effect plugins must\n"
                         L"be reloaded for this change to take full effect.",
                         widen(plugin.effectInfo().effectName), platform::MessageIcon::Warning);

@@ -2,7 +2,7 @@
 
 #include "core/PluginBase.h"
 #include "core/Settings.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "platform/Platform.h"
 
 namespace hv {
@@ -33,11 +33,11 @@ std::wstring fromFileBytes(std::string_view bytes) {
 std::wstring writePresetText(const PluginBase& plugin) {
   std::wstring text;
   for (int i = 0; i < plugin.numParameters(); ++i) {
-    const wchar_t* key = plugin.paramKeys[i];
+    const wchar_t* key = plugin.parameter(i).key;
     if (key == nullptr) continue;
     std::wstring line = key;
     line += L'=';
-    const std::string value = formatString("%f", static_cast<double>(plugin.paramValues[i].load()));
+    const std::string value = formatString("%f", static_cast<double>(plugin.storedValue(i)));
     line.append(value.begin(), value.end());
     line += L'\n';
     text += line.substr(0, kPresetLineMax);
@@ -47,7 +47,7 @@ std::wstring writePresetText(const PluginBase& plugin) {
 
 void applyPresetText(PluginBase& plugin, std::wstring_view text) {
   const int count = plugin.numParameters();
-  for (int i = 0; i < count; ++i) plugin.paramValues[i] = plugin.paramDefaults[i];
+  for (int i = 0; i < count; ++i) plugin.storeValue(i, plugin.defaultValue(i));
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find(L'\n', start);
@@ -58,8 +58,9 @@ void applyPresetText(PluginBase& plugin, std::wstring_view text) {
     if (equals == std::wstring_view::npos) continue;
     const std::wstring_view key = line.substr(0, equals);
     for (int i = 0; i < count; ++i) {
-      if (plugin.paramKeys[i] == nullptr || key != plugin.paramKeys[i]) continue;
-      plugin.paramValues[i] = parseFloat(line.substr(equals + 1), plugin.paramDefaults[i]);
+      const wchar_t* own = plugin.parameter(i).key;
+      if (own == nullptr || key != own) continue;
+      plugin.storeValue(i, parseFloat(line.substr(equals + 1), plugin.defaultValue(i)));
       break;
     }
   }

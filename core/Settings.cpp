@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/PluginBase.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "platform/Platform.h"
 
 namespace hv {
@@ -77,14 +77,14 @@ void applySettingsText(PluginBase& plugin, std::string_view bytes) {
     const std::string_view value = line.substr(equals + 1);
     const bool on = value == "1";
     if (key == "enableHardClip") {
-      plugin.settings.enableHardClip = on;
+      plugin.globalSettings().enableHardClip = on;
     } else if (key == "enableSlowMeters") {
-      plugin.settings.enableSlowMeters = on;
+      plugin.globalSettings().enableSlowMeters = on;
     } else if (key == "enableMouseWheel") {
       enableMouseWheel = on;
     } else if (key == "scalingFactor") {
       std::wstring wide(value.begin(), value.end());
-      plugin.settings.scalingFactor = scaleFromText(wide);
+      plugin.globalSettings().scalingFactor = scaleFromText(wide);
     }
   }
 }
@@ -102,9 +102,9 @@ void loadSettings(PluginBase& plugin) {
 std::string settingsText(const PluginBase& plugin) {
   return formatString("enableHardClip=%d\r\nenableSlowMeters=%d\r\nenableMouseWheel=%d\r\n"
                       "scalingFactor=%g\r\n",
-                      plugin.settings.enableHardClip ? 1 : 0,
-                      plugin.settings.enableSlowMeters ? 1 : 0, enableMouseWheel ? 1 : 0,
-                      static_cast<double>(plugin.settings.scalingFactor.load()));
+                      plugin.globalSettings().enableHardClip ? 1 : 0,
+                      plugin.globalSettings().enableSlowMeters ? 1 : 0, enableMouseWheel ? 1 : 0,
+                      static_cast<double>(plugin.globalSettings().scalingFactor.load()));
 }
 
 void saveSettings(PluginBase& plugin) {

@@ -1,58 +1,53 @@
-// Base of the metered effects that smooth a fixed set of quantities: the
-// parameter table, the smoothers at the host's rate, the refresh rule, and
-// the bypass fade every such effect ends its frame with. Smoother 0 is the
-// bypass fade of parameter 0 (Bypass); the others belong to the effect.
-// Header only: the effects link the signal blocks themselves.
+// Base of the effects that smooth a fixed set of quantities: the smoothers
+// at the host's rate, the refresh rule, the glided laws of the parameter
+// rows, and the bypass fade every such effect ends its frame with. Smoother
+// 0 is the bypass fade of parameter 0 (Bypass); the others belong to the
+// effect. Part of the effect bases (hv_effect_bases), which link the signal
+// blocks they use.
 #pragma once
 
-#include <array>
-#include <span>
-
-#include "core/MeteredPluginBase.h"
-#include "dsp/DynamicsLaws.h"
+#include "core/Laws.h"
+#include "core/PluginBase.h"
 #include "dsp/MemoizedLaw.h"
 #include "dsp/ParamSmoother.h"
 
 namespace hv {
 
 template <int kSmootherCount>
-class SmoothedPluginBase : public MeteredPluginBase {
+class SmoothedPluginBase : public PluginBase {
  public:
-  SmoothedPluginBase(audioMasterCallback audioMaster, const EffectInfo& info,
-                     const std::array<float, MeterExchange::kMeters>& restValues,
-                     std::span<const ParamSpec> table)
-      : MeteredPluginBase(audioMaster, info, restValues) {
-    setParameterTable(table);
+  SmoothedPluginBase(audioMasterCallback audioMaster, const EffectInfo& info) : PluginBase(audioMaster, info) {
     // The smoothers are valid before the host's first setSampleRate; each
     // effect's constructor applies the rate to its own fields.
     for (ParamSmoother& smoother : smoothers) smoother.setSampleRate(getSampleRate());
   }
 
   void setSampleRate(float rate) override {
-    MeteredPluginBase::setSampleRate(rate);
+    PluginBase::setSampleRate(rate);
     for (ParamSmoother& smoother : smoothers) smoother.setSampleRate(rate);
     applySampleRate(rate);
   }
 
   void refreshParameters() override {
-    MeteredPluginBase::refreshParameters();
+    PluginBase::refreshParameters();
     // Re-sent values arrive without a glide; the bypass fade keeps fading.
     for (int k = 1; k < kSmootherCount; ++k) smoothers[k].jump = 1.0f;
   }
 
  protected:
-  // The effect's own rate-dependent fields (envelopes, look-ahead).
+  // The effect's own rate-dependent fields (envelopes, look-ahead, delay memory).
   virtual void applySampleRate(float /*rate*/) {}
 
-  float v(int index) const { return paramValues[index]; }
+  // The held value of a parameter (PluginBase::heldValue).
+  float v(int index) const { return heldValue(index); }
   float smooth(int k, float target) { return smoothers[k].process(target); }
 
-  // The decade gain of parameter `param`, glided on smoother k; its law runs
+  // A parameter's units by its row's law, glided on smoother k; the law runs
   // only when the value changes.
-  float smoothedGain(int param, int k) { return smooth(k, gainLaws[k](v(param), decadeGain)); }
-  // Scales the pair by that gain.
+  float smoothedUnits(int param, int k) { return smooth(k, laws[k](v(param), parameter(param).law)); }
+  // Scales the pair by a gain parameter (its law a gain), glided on smoother k.
   void applyGain(float& left, float& right, int param, int k) {
-    const float g = smoothedGain(param, k);
+    const float g = smoothedUnits(param, k);
     left *= g;
     right *= g;
   }
@@ -65,12 +60,16 @@ class SmoothedPluginBase : public MeteredPluginBase {
 
   // This frame's bypass fade position (0 processed, 1 dry): steps smoother
   // 0, so once per frame.
-  float bypassPosition() { return smooth(0, bypassTarget(v(0))); }
-  // Fades toward the input as it arrived, then the output meters (meter
-  // outLeft and the one after it) take the result.
-  void fadeToDry(float& left, float& right, float dryLeft, float dryRight, float m, int outLeft) {
+  float bypassPosition() { return smooth(0, bypassTarget(storedValue(0))); }
+  // Fades toward the input as it arrived.
+  static void fadeToDry(float& left, float& right, float dryLeft, float dryRight, float m) {
     left = bypassMix(left, dryLeft, m);
     right = bypassMix(right, dryRight, m);
+  }
+  // The same, then the output meters (meter outLeft and the one after it)
+  // take the result.
+  void fadeToDry(float& left, float& right, float dryLeft, float dryRight, float m, int outLeft) {
+    fadeToDry(left, right, dryLeft, dryRight, m);
     meters.gatherLevel(outLeft, left);
     meters.gatherLevel(outLeft + 1, right);
   }
@@ -78,7 +77,7 @@ class SmoothedPluginBase : public MeteredPluginBase {
   ParamSmoother smoothers[kSmootherCount];
 
  private:
-  MemoizedLaw gainLaws[kSmootherCount];  // of the smoothers that glide a decade gain
+  MemoizedLaw laws[kSmootherCount];  // of the smoothers that glide a row's law
 };
 
 }  // namespace hv

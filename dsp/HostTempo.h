@@ -1,10 +1,8 @@
 // The host's tempo and time-signature denominator, as the tempo-synchronised
-// rates and times need them.
+// rates and times need them (core/HostTempo.h asks the host).
 #pragma once
 
 #include <cstdint>
-
-class AudioEffectX;
 
 namespace hv {
 
@@ -13,10 +11,5 @@ struct HostTempo {
   int32_t denominator = 4;   // the time signature's lower number
 };
 static_assert(sizeof(HostTempo) == 8);
-
-// Two time-info requests to the host (tempo, then time signature). A host
-// that gives no record, or 0, yields 120 BPM and 4; any other value is used
-// as it stands, whatever the record's flags say.
-HostTempo queryHostTempo(AudioEffectX& effect);
 
 }  // namespace hv

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv {
 namespace {

@@ -1,6 +1,6 @@
 #include "dsp/TempoSync.h"
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv {
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "COptionMenu.h"
+#include "core/CommandTags.h"
 #include "core/GlobalSettings.h"
 
 namespace hv {
 
 class ActionMenu : public COptionMenu {
  public:
-  static constexpr int32_t kSettingsTag = 1001;
+  static constexpr int32_t kSettingsTag = kActionGlobalSettings;
 
   ActionMenu(const CRect& size, CControlListener* listener, int32_t tag, CBitmap* logo,
              GlobalSettings* settings);

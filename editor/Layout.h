@@ -4,7 +4,10 @@
 // background (section frames, labels, scales) from the same table.
 #pragma once
 
+#include <array>
 #include <span>
+
+#include "core/Parameters.h"
 
 namespace hv {
 
@@ -20,7 +23,7 @@ struct LayoutRect {
 
 enum class ViewKind {
   Knob,             // ParamKnob and its value pop-up
-  OnOffButton,      // COnOffButton
+  OnOffButton,      // COnOffButton: a two-position switch
   VerticalSwitch,   // CVerticalSwitch with `positions` positions
   MovieButton,      // CMovieButton (the meter-range scale images, tag 1002)
   LevelMeter,       // LevelMeter (skin = on image, skin2 = off image)
@@ -28,9 +31,6 @@ enum class ViewKind {
   OverloadDisplay,  // OverloadDisplay (tag 1003)
   ActionMenu,       // the logo menu (tag 1000)
 };
-
-using ValueFormatter = void (*)(float value, char* text);
-using ValueFormatterWithData = void (*)(float value, char* text, void* userData);
 
 struct ViewSpec {
   int tag = -1;
@@ -40,9 +40,12 @@ struct ViewSpec {
   LayoutRect rect;
   int positions = 0;                    // VerticalSwitch only
   int subImageHeight = 0;               // VerticalSwitch and MovieButton frame height at scale 1.0
-  ValueFormatter formatter = nullptr;   // Knob pop-up text
-  ValueFormatterWithData formatterWithData = nullptr;
-  int userData = 0;                     // effect-defined id of the formatter's user data (0: none)
+  // A knob's pop-up text where it differs from its parameter row's (null:
+  // the row's text); a dependent one reads the parameters of `dependsOn` as
+  // the editor shows them.
+  Formatter formatter = nullptr;
+  DependentFormatter dependentFormatter = nullptr;
+  std::array<int, 2> dependsOn{-1, -1};
 };
 
 struct EditorLayout {

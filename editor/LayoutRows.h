@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/CommandTags.h"
 #include "editor/Layout.h"
 
 namespace hv::rows {
@@ -15,15 +16,14 @@ constexpr ViewSpec onOff(int tag, const char* skin, LayoutRect rect) {
   return {.tag = tag, .kind = ViewKind::OnOffButton, .skin = skin, .rect = rect};
 }
 
-constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, ValueFormatter formatter) {
-  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect, .formatter = formatter};
+// A knob; its pop-up shows its parameter row's text.
+constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect) {
+  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect};
 }
 
-// A knob whose pop-up formatter reads a flag of the editor (user data id).
-constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, ValueFormatterWithData formatter,
-                        int userData) {
-  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect,
-          .formatterWithData = formatter, .userData = userData};
+// A knob whose pop-up text differs from its row's.
+constexpr ViewSpec knob(int tag, const char* skin, LayoutRect rect, Formatter formatter) {
+  return {.tag = tag, .kind = ViewKind::Knob, .skin = skin, .rect = rect, .formatter = formatter};
 }
 
 constexpr ViewSpec verticalSwitch(int tag, const char* skin, LayoutRect rect, int positions,
@@ -34,11 +34,12 @@ constexpr ViewSpec verticalSwitch(int tag, const char* skin, LayoutRect rect, in
 
 // The meter range image beside a meter pair; a click sends command 1002.
 constexpr ViewSpec scaleImage(const char* skin, LayoutRect rect) {
-  return {.tag = 1002, .kind = ViewKind::MovieButton, .skin = skin, .rect = rect, .subImageHeight = 200};
+  return {.tag = kActionMeterToggle, .kind = ViewKind::MovieButton, .skin = skin, .rect = rect,
+          .subImageHeight = 200};
 }
 
 constexpr ViewSpec overloadLight(LayoutRect rect) {
-  return {.tag = 1003, .kind = ViewKind::OverloadDisplay, .rect = rect};
+  return {.tag = kOverloadLightTag, .kind = ViewKind::OverloadDisplay, .rect = rect};
 }
 
 constexpr ViewSpec levelMeter(LayoutRect rect) {
@@ -51,7 +52,7 @@ constexpr ViewSpec reductionMeter(LayoutRect rect, const char* onImage, const ch
 }
 
 constexpr ViewSpec logoMenu(LayoutRect rect) {
-  return {.tag = 1000, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = rect};
+  return {.tag = kActionMenu, .kind = ViewKind::ActionMenu, .skin = "Logo", .rect = rect};
 }
 
 // Rows of any table (views, or a skin design's sections and captions) in order.

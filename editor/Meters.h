@@ -5,6 +5,7 @@
 #include "CColor.h"
 #include "CControl.h"
 #include "CVuMeter.h"
+#include "core/CommandTags.h"
 
 namespace hv {
 
@@ -48,7 +49,7 @@ class GRMeter : public LevelMeter {
 // no mouse input, so it never reports its tag.
 class OverloadDisplay : public CControl {
  public:
-  static constexpr int32_t kTag = 1003;
+  static constexpr int32_t kTag = kOverloadLightTag;
 
   OverloadDisplay(const CRect& size, int32_t tag = kTag);
 

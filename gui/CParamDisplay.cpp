@@ -5,7 +5,7 @@
 #include "CBitmap.h"
 #include "CDrawContext.h"
 #include "CFontDesc.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 CParamDisplay::CParamDisplay(const CRect& viewSize, CBitmap* background, int32_t displayStyle)
     : CControl(viewSize, nullptr, 0, background), style(displayStyle) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv::host {
 

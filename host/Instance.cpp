@@ -1,7 +1,8 @@
 #include "Instance.h"
 
+#include "base/Text.h"
+
 #include <array>
-#include <cctype>
 #include <cstring>
 
 namespace hv::host {
@@ -13,17 +14,6 @@ constexpr size_t kTextBufferSize = 512;
 
 std::string terminatedText(const std::array<char, kTextBufferSize>& buffer) {
   return std::string(buffer.data(), strnlen(buffer.data(), buffer.size() - 1));
-}
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -148,7 +138,7 @@ VstInt32 Instance::findParameter(const std::string& name) {
   for (VstInt32 i = 0; i < numParams(); ++i) {
     const std::string candidate = parameterName(i);
     if (candidate == name) return i;
-    if (caseless < 0 && equalsIgnoringCase(candidate, name)) caseless = i;
+    if (caseless < 0 && sameTextIgnoringCase(candidate, name)) caseless = i;
   }
   return caseless;
 }

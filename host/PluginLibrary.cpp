@@ -1,5 +1,7 @@
 #include "PluginLibrary.h"
 
+#include "base/Text.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -11,15 +13,6 @@ namespace hv::host {
 namespace {
 
 #if defined(_WIN32)
-std::wstring widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
 std::string lastErrorText() {
   const DWORD code = GetLastError();
   wchar_t* message = nullptr;
@@ -28,20 +21,16 @@ std::string lastErrorText() {
                  nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string text = "Windows error " + std::to_string(code);
   if (message != nullptr) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, message, -1, nullptr, 0, nullptr, nullptr);
-    if (length > 1) {
-      std::string narrow(static_cast<size_t>(length - 1), '\0');
-      WideCharToMultiByte(CP_UTF8, 0, message, -1, narrow.data(), length, nullptr, nullptr);
-      while (!narrow.empty() && (narrow.back() == '\n' || narrow.back() == '\r')) narrow.pop_back();
-      text += ": " + narrow;
-    }
+    std::string narrow = toUtf8(message);
+    while (!narrow.empty() && (narrow.back() == '\n' || narrow.back() == '\r')) narrow.pop_back();
+    if (!narrow.empty()) text += ": " + narrow;
     LocalFree(message);
   }
   return text;
 }
 
 void* loadLibrary(const std::string& path, std::string& error) {
-  HMODULE module = LoadLibraryW(widen(path).c_str());
+  HMODULE module = LoadLibraryW(fromUtf8(path).c_str());
   if (module == nullptr) error = lastErrorText();
   return reinterpret_cast<void*>(module);
 }

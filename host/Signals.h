@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AudioData.h"
+#include "base/Noise.h"
 
 namespace hv::host {
 
@@ -31,15 +32,5 @@ struct SignalSpec {
 std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error);
 
 AudioData generateSignal(const SignalSpec& signalSpec, int sampleRate, size_t frames, int channels);
-
-// Uniform values in [-1, 1) from a 64-bit seed (SplitMix64).
-class NoiseGenerator {
- public:
-  explicit NoiseGenerator(uint64_t seed) : state(seed) {}
-  double next();
-
- private:
-  uint64_t state;
-};
 
 }  // namespace hv::host

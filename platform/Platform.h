@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class AudioEffect;
+#include "base/Text.h"
 
 namespace hv::platform {
 
@@ -45,14 +46,15 @@ ReadResult readFile(const std::wstring& path, size_t maxBytes);
 // leaves a truncated file. False when any step fails (the old file stays).
 bool writeFileReplacing(const std::wstring& path, std::string_view bytes);
 
-// Text conversions for paths and dialog texts (UTF-8 on Linux).
-std::string toUtf8(const std::wstring& text);
-std::wstring fromUtf8(std::string_view text);
-
 // Dialogs and message boxes, modal over the host's window.
+// A request to the host's dialog service (an HvDialogRequest of
+// vst/HvExtensions.h); the host's answer, 0 when it does not serve dialogs.
+using HostDialogService = intptr_t (*)(void* host, void* request);
+
 struct DialogOwner {
-  void* window = nullptr;          // the window the host gave the editor (HWND on Windows)
-  AudioEffect* effect = nullptr;   // reaches the host's dialog service on Linux
+  void* window = nullptr;                 // the window the host gave the editor (HWND on Windows)
+  HostDialogService askHost = nullptr;    // reaches the host's dialog service on Linux
+  void* host = nullptr;                   // what askHost is called with
 };
 
 enum class MessageIcon { Information, Warning };

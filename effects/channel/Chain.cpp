@@ -1,18 +1,26 @@
-// The Channel strip's own step: the look-ahead limiter after the output
-// gain. Laws and comparisons are single precision.
-#include "dsp/DynamicsLaws.h"
+// The Channel strip's frame: the shared strip with the look-ahead limiter
+// after the output gain. Laws and comparisons are single precision.
 #include "effects/channel/Plugin.h"
 
 namespace hv::channel {
 
-void Plugin::afterOutputGain(float& l, float& r) {
-  const bool limiterOn = v(kLimitOn) > 0.0f;
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  inputStage(left, right);
+  sectionStage(left, right);
+  limiterStage(left, right);
+  outputStage(left, right, dryLeft, dryRight);
+}
+
+void Plugin::limiterStage(float& l, float& r) {
+  const bool limiterOn = isOn(kLimitOn);
   if (limiterOn) {
-    limiter.releaseCoef = limiterCoefficient(releaseMs(v(kLMRel)), limiter.sampleRate);
+    limiter.releaseCoef = limiterCoefficient(units(kLMRel), limiter.sampleRate);
   }
   const bool limiterBypass = !limiterOn || v(kBypass) > 0.0f;
-  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(thresholdDb(v(kLMThresh))));
-  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(ceilingDb(v(kLMClip))));
+  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(units(kLMThresh)));
+  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(units(kLMClip)));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

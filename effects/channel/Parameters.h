@@ -1,10 +1,9 @@
-// The Channel strip's constants and parameter table: the shared strip
-// parameters (indices 0 to 31), then the limiter's and Channel's own.
+// The Channel strip's identity and parameter table: the shared strip rows
+// (indices 0 to 31), then the limiter's, then the shared tail.
 #pragma once
 
 #include "core/EffectInfo.h"
-#include "core/ParamTable.h"
-#include "effects/channel/StripParameters.h"
+#include "effects/strip/StripParameters.h"
 
 namespace hv::channel {
 
@@ -30,7 +29,22 @@ inline constexpr StripIndices kStripIndices = {
 // and right; all but the limiter's fed by the shared strip.
 inline constexpr int kMeterLimiter = 3;
 
-const EffectInfo& channelInfo();
-const ParamSpec* channelParameters();
+inline constexpr auto kParameters = stripTable<kNumParams - kNumStripParams - kNumStripTailParams>({{
+    onOffSwitch(L"LimitOn", "LimitOn", 0.0f),
+    param(L"LMThresh", "LMThresh", 1.0f, thresholdDb, formatThreshold),
+    param(L"LMRel", "LMRel", 0.0f, releaseMs, formatReleaseMs),
+    param(L"LMClip", "LMClip", 0.5f, ceilingDb, formatCeiling),
+}});
+
+inline constexpr EffectInfo kEffect{
+    .pluginName = "Channel",
+    .effectName = "HV Channel",
+    .idChar = '0',
+    .presetExtension = "q01",
+    .parameters = kParameters,
+    .meters = kStripMeters<MeterKind::Reduction>,
+    .loMeter = kLoMeter,
+};
+static_assert(kEffect.numParams() == kNumParams);
 
 }  // namespace hv::channel

@@ -1,12 +1,10 @@
 #include "effects/channel/Plugin.h"
 
-#include "effects/channel/Editor.h"
+#include "effects/channel/Window.h"
 
 namespace hv::channel {
 
-Plugin::Plugin(audioMasterCallback audioMaster)
-    : StripPlugin(audioMaster, channelInfo(), {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f},
-                  {channelParameters(), kNumParams}, kStripIndices) {
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect, kStripIndices) {
   Plugin::applySampleRate(getSampleRate());
   setEditor(new Editor(this));
 }

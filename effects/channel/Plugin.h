@@ -1,12 +1,13 @@
 // The Channel strip: the shared strip (input stage with high-pass and
 // low-pass, gate, compressor and four-band equaliser in a selectable order,
 // output gain, 40 ms bypass crossfade) with a look-ahead limiter after the
-// output gain, and six meters.
+// output gain, and six meters. Reports the limiter's 1.5 ms as latency.
 #pragma once
 
+#include "core/FrameLoop.h"
 #include "dsp/LookaheadLimiter.h"
 #include "effects/channel/Parameters.h"
-#include "effects/channel/StripPlugin.h"
+#include "effects/strip/StripPlugin.h"
 
 namespace hv::channel {
 
@@ -14,16 +15,17 @@ namespace hv::channel {
 enum Smoother : int { kSmoothLimiterThreshold = kNumStripSmoothers, kSmoothLimiterCeiling };
 static_assert(kSmoothLimiterCeiling < kNumStripSmoothers + kNumOwnSmoothers);
 
-class Plugin : public StripPlugin {
+class Plugin final : public FrameLoop<Plugin, StripPlugin> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
+  void processFrame(float& left, float& right, float auxLeft, float auxRight);
   void parameterTouched(int tag) override;
 
  private:
   void applySampleRate(float rate) override;
   // The limiter, its Release taken per frame while it is on.
-  void afterOutputGain(float& left, float& right) override;
+  void limiterStage(float& left, float& right);
 
   LookaheadLimiter limiter;
 };

@@ -1,20 +1,18 @@
 // The Compressor's audio path, one frame at a time. Laws and comparisons are
 // single precision.
-#include "dsp/DynamicsLaws.h"
 #include "effects/compressor/Plugin.h"
 
 namespace hv::compressor {
 
 void Plugin::beginBlock(int sampleFrames) {
   // Attack and release change at block edges only.
-  compressorEnvelope.setTimes(attackMs(v(kAttack)), releaseMs(v(kRelease)));
-  MeteredPluginBase::beginBlock(sampleFrames);
+  compressorEnvelope.setTimes(units(kAttack), units(kRelease));
+  KeyedPluginBase::beginBlock(sampleFrames);
 }
 
-void Plugin::processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                           int index) {
-  const float dryLeft = *left;
-  const float dryRight = *right;
+void Plugin::processFrame(float& left, float& right, float auxLeft, float auxRight) {
+  const float dryLeft = left;
+  const float dryRight = right;
   float l = dryLeft;
   float r = dryRight;
   applyInputGain(l, r);
@@ -22,17 +20,17 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   // The side-chain bypasses the input gain; the main input is taken after it.
   float detLeft;
   float detRight;
-  const bool listen = detectorKey(l, r, *auxLeft, *auxRight, detLeft, detRight);
+  const bool listen = detectorKey(l, r, auxLeft, auxRight, detLeft, detRight);
 
   float compLeft = l;
   float compRight = r;
-  const float threshold = smooth(kSmoothThreshold, thresholdDb(v(kThresh)));
-  const float slope = smooth(kSmoothSlope, compressorSlope(v(kRatio)));
+  const float threshold = smooth(kSmoothThreshold, units(kThresh));
+  const float slope = smooth(kSmoothSlope, units(kRatio));
   const float level = louder(detLeft, detRight);
   const float gain = compressorEnvelope.process(compLeft, compRight, threshold, slope, level);
 
   // Makeup acts on the compressed share only.
-  const float makeup = smooth(kSmoothMakeup, v(kMakeup) * 9.0f + 1.0f);
+  const float makeup = smooth(kSmoothMakeup, units(kMakeup));
   const float mix = smooth(kSmoothMix, v(kMix));
   l = (1.0f - mix) * l + compLeft * (mix * makeup);
   r = (1.0f - mix) * r + compRight * (mix * makeup);
@@ -41,9 +39,8 @@ void Plugin::processSample(float* left, float* right, float* auxLeft, float* aux
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 
   // Listen replaces the output after its meters, also while bypassed.
-  *left = listen ? detLeft : l;
-  *right = listen ? detRight : r;
-  MeteredPluginBase::processSample(left, right, auxLeft, auxRight, index);
+  left = listen ? detLeft : l;
+  right = listen ? detRight : r;
 }
 
 }  // namespace hv::compressor

@@ -1,8 +1,10 @@
-// The Compressor's constants and parameter table.
+// The Compressor's identity and parameter table.
 #pragma once
 
 #include "core/EffectInfo.h"
-#include "core/ParamTable.h"
+#include "core/Formatters.h"
+#include "core/Laws.h"
+#include "dsp/KeyHighPass.h"
 
 namespace hv::compressor {
 
@@ -27,7 +29,34 @@ enum Param : int {
 // compressor's gain, output left and right; meter 5 is never fed.
 enum Meter : int { kMeterInLeft, kMeterInRight, kMeterGain, kMeterOutLeft, kMeterOutRight };
 
-const EffectInfo& compressorInfo();
-const ParamSpec* compressorParameters();
+inline constexpr ParamSpec kParameters[kNumParams] = {
+    bypassSwitch(),
+    onOffSwitch(L"External", "External", 0.0f),
+    onOffSwitch(L"Listen", "Listen", 0.0f),
+    param(L"Trim", "Trim", 0.5f, decadeGain, formatGain),
+    param(L"LowCut", "Low Cut", 0.0f, lowCutHz, formatLowCutHz),
+    param(L"Input", "Input", 0.5f, decadeGain, formatGain),
+    param(L"Thresh", "Thresh", 1.0f, thresholdDb, formatThreshold),
+    param(L"Ratio", "Ratio", 0.0f, compressorSlope, formatRatio),
+    param(L"Attack", "Attack", 0.0f, attackMs, formatAttackMs),
+    param(L"Release", "Release", 0.0f, releaseMs, formatReleaseMs),
+    param(L"Makeup", "Makeup", 0.0f, makeupGain, formatMakeupGain),
+    param(L"Mix", "Mix", 1.0f, nullptr, formatPercent),
+    onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
+};
+
+inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Level,
+                                        MeterKind::Level};
+
+inline constexpr EffectInfo kEffect{
+    .pluginName = "Compressor",
+    .effectName = "HV Compressor",
+    .idChar = '2',
+    .presetExtension = "q03",
+    .parameters = kParameters,
+    .numInputs = 4,
+    .meters = kMeters,
+    .loMeter = kLoMeter,
+};
 
 }  // namespace hv::compressor

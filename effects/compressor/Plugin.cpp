@@ -1,12 +1,10 @@
 #include "effects/compressor/Plugin.h"
 
-#include "effects/compressor/Editor.h"
+#include "effects/compressor/Window.h"
 
 namespace hv::compressor {
 
-Plugin::Plugin(audioMasterCallback audioMaster)
-    : KeyedPluginBase(audioMaster, compressorInfo(), {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f},
-                      {compressorParameters(), kNumParams}) {
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
   applySampleRate(getSampleRate());
   setEditor(new Editor(this));
 }

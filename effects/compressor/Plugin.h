@@ -4,6 +4,7 @@
 // detector, a 40 ms bypass crossfade and five meters.
 #pragma once
 
+#include "core/FrameLoop.h"
 #include "core/KeyedPluginBase.h"
 #include "dsp/CompressorEnvelope.h"
 #include "effects/compressor/Parameters.h"
@@ -25,13 +26,12 @@ static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTri
               kLowCut == keyed::kLowCut && kInput == keyed::kInput);
 static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInput == keyed::kSmoothInput);
 
-class Plugin : public KeyedPluginBase<kNumSmoothers> {
+class Plugin final : public FrameLoop<Plugin, KeyedPluginBase<kNumSmoothers>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
   void beginBlock(int sampleFrames) override;
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
+  void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
   // The envelope's state, for tests that watch it.
   const CompressorEnvelope& envelope() const { return compressorEnvelope; }

@@ -1,9 +1,7 @@
-// The Expander's constants and parameter table: the Gate's, with Ratio and
+// The Expander's identity and parameter table: the Gate's, with Ratio and
 // Attack in place of Attack and Hold.
 #pragma once
 
-#include "core/EffectInfo.h"
-#include "core/ParamTable.h"
 #include "effects/gate/Parameters.h"
 
 namespace hv::expander {
@@ -23,7 +21,18 @@ using gate::kTrim;
 constexpr int kRatio = 7;
 constexpr int kAttack = 8;
 
-const EffectInfo& expanderInfo();
-const ParamSpec* expanderParameters();
+inline constexpr auto kParameters = gate::keyedGateParameters(
+    param(L"Ratio", "Ratio", 0.0f, compressorSlope, formatRatio), param(L"Attack", "Attack", 0.0f, attackMs, formatAttackMs));
+
+inline constexpr EffectInfo kEffect{
+    .pluginName = "Expander",
+    .effectName = "HV Expander",
+    .idChar = 'K',
+    .presetExtension = "q21",
+    .parameters = kParameters,
+    .numInputs = 4,
+    .meters = gate::kMeters,
+    .loMeter = kLoMeter,
+};
 
 }  // namespace hv::expander

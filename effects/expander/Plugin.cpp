@@ -1,21 +1,12 @@
 #include "effects/expander/Plugin.h"
 
-#include "effects/expander/Layout.h"
-#include "effects/expander/Parameters.h"
+#include "effects/expander/Window.h"
 
 namespace hv::expander {
 
-const gate::Variant& expanderVariant() {
-  static const gate::Variant variant{
-      .info = &expanderInfo(),
-      .parameters = {expanderParameters(), kNumParams},
-      .layout = &editorLayout(),
-      .attack = kAttack,
-      .release = kRelease,
-      .hold = -1,
-      .ratio = kRatio,
-  };
-  return variant;
+Plugin::Plugin(audioMasterCallback audioMaster)
+    : FrameLoop(audioMaster, kEffect, {.attack = kAttack, .release = kRelease, .hold = -1, .ratio = kRatio}) {
+  setEditor(new Editor(this));
 }
 
 }  // namespace hv::expander

@@ -1,43 +1,17 @@
 #include "effects/gate/Plugin.h"
 
-#include "core/TextFormat.h"
-#include "editor/Formatters.h"
-#include "effects/gate/Editor.h"
-#include "effects/gate/Layout.h"
+#include "effects/gate/Window.h"
 
 namespace hv::gate {
 
-const Variant& gateVariant() {
-  static const Variant variant{
-      .info = &gateInfo(),
-      .parameters = {gateParameters(), kNumParams},
-      .layout = &editorLayout(),
-      .attack = kAttack,
-      .release = kRelease,
-      .hold = kHold,
-      .ratio = -1,
-  };
-  return variant;
-}
-
-Plugin::Plugin(audioMasterCallback audioMaster, const Variant& variant)
-    : KeyedPluginBase(audioMaster, *variant.info, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-                      variant.parameters),
-      variant(variant) {
+KeyedGate::KeyedGate(audioMasterCallback audioMaster, const EffectInfo& info, const GateControls& controls)
+    : KeyedPluginBase(audioMaster, info), controls(controls) {
   applySampleRate(getSampleRate());
-  setEditor(new Editor(this, *variant.layout));
 }
 
-void Plugin::getParameterDisplay(VstInt32 index, char* text) {
-  if (index != kThresh) {
-    MeteredPluginBase::getParameterDisplay(index, text);
-    return;
-  }
-  // The host text follows the stored LoThresh; the editor's pop-up its own flag.
-  bool lowRange = v(kLoThresh) > 0.0f;
-  char buffer[kFormatterCapacity];
-  formatGateThreshold(v(kThresh), buffer, &lowRange);
-  copyText(text, buffer, kDisplayTextMax);
+Plugin::Plugin(audioMasterCallback audioMaster)
+    : FrameLoop(audioMaster, kEffect, {.attack = kAttack, .release = kRelease, .hold = kHold, .ratio = -1}) {
+  setEditor(new Editor(this));
 }
 
 }  // namespace hv::gate

@@ -1,8 +1,9 @@
-// The Limiter's constants and parameter table.
+// The Limiter's identity and parameter table.
 #pragma once
 
 #include "core/EffectInfo.h"
-#include "core/ParamTable.h"
+#include "core/Formatters.h"
+#include "core/Laws.h"
 
 namespace hv::limiter {
 
@@ -12,7 +13,27 @@ enum Param : int { kBypass, kInput, kClip, kThresh, kRelease, kLoMeter, kNumPara
 // output left and right (after the bypass fade).
 enum Meter : int { kMeterInLeft, kMeterInRight, kMeterGain, kMeterOutLeft, kMeterOutRight };
 
-const EffectInfo& limiterInfo();
-const ParamSpec* limiterParameters();
+// Host names equal the keys.
+inline constexpr ParamSpec kParameters[kNumParams] = {
+    bypassSwitch(),
+    param(L"Input", "Input", 0.5f, decadeGain, formatGain),
+    param(L"Clip", "Clip", 0.5f, ceilingDb, formatCeiling),
+    param(L"Thresh", "Thresh", 1.0f, thresholdDb, formatThreshold),
+    param(L"Release", "Release", 0.0f, releaseMs, formatReleaseMs),
+    onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
+};
+
+inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Level,
+                                        MeterKind::Level};
+
+inline constexpr EffectInfo kEffect{
+    .pluginName = "Limiter",
+    .effectName = "HV Limiter",
+    .idChar = '4',
+    .presetExtension = "q05",
+    .parameters = kParameters,
+    .meters = kMeters,
+    .loMeter = kLoMeter,
+};
 
 }  // namespace hv::limiter

@@ -1,12 +1,10 @@
 #include "effects/limiter/Plugin.h"
 
-#include "effects/limiter/Editor.h"
+#include "effects/limiter/Window.h"
 
 namespace hv::limiter {
 
-Plugin::Plugin(audioMasterCallback audioMaster)
-    : SmoothedPluginBase(audioMaster, limiterInfo(), {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f},
-                         {limiterParameters(), kNumParams}) {
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
   // The look-ahead, its latency and every coefficient are those of 44.1 kHz
   // until the host's first setSampleRate: never the whole ring.
   applySampleRate(getSampleRate());

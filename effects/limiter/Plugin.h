@@ -3,6 +3,7 @@
 // the undelayed input and five meters.
 #pragma once
 
+#include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/LookaheadLimiter.h"
 #include "effects/limiter/Parameters.h"
@@ -13,13 +14,12 @@ namespace hv::limiter {
 // linear amplitudes.
 enum Smoother : int { kSmoothBypass, kSmoothInputGain, kSmoothCeiling, kSmoothThreshold, kNumSmoothers };
 
-class Plugin : public SmoothedPluginBase<kNumSmoothers> {
+class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
   void beginBlock(int sampleFrames) override;
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
+  void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
   const LookaheadLimiter& lookahead() const { return limiter; }
 

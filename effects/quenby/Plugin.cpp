@@ -1,12 +1,10 @@
 #include "effects/quenby/Plugin.h"
 
-#include "effects/quenby/Editor.h"
+#include "effects/quenby/Window.h"
 
 namespace hv::quenby {
 
-Plugin::Plugin(audioMasterCallback audioMaster)
-    : SmoothedPluginBase(audioMaster, quenbyInfo(), {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f},
-                         {quenbyParameters(), kNumParams}) {
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
   applySampleRate(getSampleRate());
   setEditor(new Editor(this));
 }

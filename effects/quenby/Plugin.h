@@ -3,6 +3,7 @@
 // alone while listening), a 40 ms bypass crossfade and five meters.
 #pragma once
 
+#include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/BandSplitter.h"
 #include "dsp/CompressorEnvelope.h"
@@ -21,13 +22,12 @@ enum Smoother : int {
   kNumSmoothers
 };
 
-class Plugin : public SmoothedPluginBase<kNumSmoothers> {
+class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
   void beginBlock(int sampleFrames) override;
-  void processSample(float* left, float* right, float* auxLeft, float* auxRight,
-                     int index) override;
+  void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
  private:
   // The splitter and the envelope keep their states; the envelope times

@@ -1,13 +1,22 @@
-// The Tarvel strip's own step: polarity and input mode after the input
-// meters. Neither is smoothed: a switch steps the signal.
+// The Tarvel strip's frame: the shared strip with polarity and input mode
+// after the input meters. Neither is smoothed: a switch steps the signal.
 #include "effects/tarvel/Plugin.h"
 
 namespace hv::tarvel {
 
-void Plugin::afterInputGain(float& l, float& r) {
-  if (v(kInvertL) > 0.0f) l = -l;
-  if (v(kInvertR) > 0.0f) r = -r;
-  switch (inputMode(v(kInMode))) {
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  inputStage(left, right);
+  inputMode(left, right);
+  sectionStage(left, right);
+  outputStage(left, right, dryLeft, dryRight);
+}
+
+void Plugin::inputMode(float& l, float& r) {
+  if (isOn(kInvertL)) l = -l;
+  if (isOn(kInvertR)) r = -r;
+  switch (position(kInMode)) {
     case kSwapLeftRight: {
       const float swapped = l;
       l = r;

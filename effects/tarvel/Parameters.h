@@ -1,11 +1,10 @@
-// The Tarvel strip's constants and parameter table: the shared strip
-// parameters (indices 0 to 31), then the input mode, the polarity switches
-// and the rest of Tarvel's own.
+// The Tarvel strip's identity and parameter table: the shared strip rows
+// (indices 0 to 31), then the input mode and the polarity switches, then the
+// shared tail.
 #pragma once
 
 #include "core/EffectInfo.h"
-#include "core/ParamTable.h"
-#include "effects/channel/StripParameters.h"
+#include "effects/strip/StripParameters.h"
 
 namespace hv::tarvel {
 
@@ -26,22 +25,27 @@ inline constexpr int kNumParams = 40;
 inline constexpr StripIndices kStripIndices = {
     .hfq = kHFQ, .lfPkOn = kLFPkOn, .hfPkOn = kHFPkOn, .gtLoThr = kGTLoThr};
 
-// The input modes, in switch order.
+// The input modes, in switch order: fifths, strict "below" tests.
 enum InputMode : int { kNormal, kSwapLeftRight, kLeftOnly, kRightOnly, kMonoMix };
+inline constexpr const char* kInModeNames[] = {"Normal", "Swap L/R", "L Only", "R Only", "Mono Mix"};
 
-// Input mode from InMode: fifths, strict "below" tests.
-inline int inputMode(float value) {
-  if (value < 0.2f) return kNormal;
-  if (value < 0.4f) return kSwapLeftRight;
-  if (value < 0.6f) return kLeftOnly;
-  if (value < 0.8f) return kRightOnly;
-  return kMonoMix;
-}
+// Host names equal the keys but for the polarity switches.
+inline constexpr auto kParameters = stripTable<kNumParams - kNumStripParams - kNumStripTailParams>({{
+    choice(L"InMode", "InMode", 0.0f, positionsBelow({0.2f, 0.4f, 0.6f, 0.8f}), kInModeNames),
+    onOffSwitch(L"InvertL", "Invert L", 0.0f),
+    onOffSwitch(L"InvertR", "Invert R", 0.0f),
+}});
 
-// InMode names: "Normal", "Swap L/R", "L Only", "R Only", "Mono Mix".
-void formatInMode(float value, char* text);
-
-const EffectInfo& tarvelInfo();
-const ParamSpec* tarvelParameters();
+// Meter 3 is not fed: it rests and reads 0.
+inline constexpr EffectInfo kEffect{
+    .pluginName = "Tarvel",
+    .effectName = "HV Tarvel",
+    .idChar = 'O',
+    .presetExtension = "q25",
+    .parameters = kParameters,
+    .meters = kStripMeters<MeterKind::Unshown>,
+    .loMeter = kLoMeter,
+};
+static_assert(kEffect.numParams() == kNumParams);
 
 }  // namespace hv::tarvel

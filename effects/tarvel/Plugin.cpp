@@ -1,13 +1,10 @@
 #include "effects/tarvel/Plugin.h"
 
-#include "effects/tarvel/Editor.h"
+#include "effects/tarvel/Window.h"
 
 namespace hv::tarvel {
 
-// Meter 3 is not fed: it rests and reads 0.
-Plugin::Plugin(audioMasterCallback audioMaster)
-    : StripPlugin(audioMaster, tarvelInfo(), {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f},
-                  {tarvelParameters(), kNumParams}, kStripIndices) {
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect, kStripIndices) {
   setEditor(new Editor(this));
 }
 

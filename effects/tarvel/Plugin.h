@@ -3,18 +3,21 @@
 // the input filters, and five meters.
 #pragma once
 
-#include "effects/channel/StripPlugin.h"
+#include "core/FrameLoop.h"
+#include "effects/strip/StripPlugin.h"
 #include "effects/tarvel/Parameters.h"
 
 namespace hv::tarvel {
 
-class Plugin : public StripPlugin {
+class Plugin final : public FrameLoop<Plugin, StripPlugin> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
+  void processFrame(float& left, float& right, float auxLeft, float auxRight);
+
  private:
   // Polarity, then the input mode.
-  void afterInputGain(float& left, float& right) override;
+  void inputMode(float& left, float& right);
 };
 
 }  // namespace hv::tarvel

@@ -1,5 +1,7 @@
 #include "Gdiplus.h"
 
+#include "base/Text.h"
+
 #include <mutex>
 
 namespace hv::gui {
@@ -34,14 +36,6 @@ bool GdiplusUse::running() const {
   return started;
 }
 
-std::wstring widen(const char* utf8) {
-  if (utf8 == nullptr || utf8[0] == 0) return std::wstring();
-  int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-  if (length <= 1) return std::wstring();
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), length);
-  wide.resize(static_cast<size_t>(length - 1));
-  return wide;
-}
+std::wstring widen(const char* utf8) { return utf8 == nullptr ? std::wstring() : fromUtf8(utf8); }
 
 }  // namespace hv::gui

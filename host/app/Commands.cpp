@@ -10,7 +10,7 @@
 #include "EditorScript.h"
 #include "Options.h"
 #include "Report.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "host/CommandText.h"
 #include "host/Compare.h"
 #include "host/Instance.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Editor.h"
+#include "base/Text.h"
 #include "EditorScript.h"
 
 namespace hv::host::app {
@@ -26,13 +27,6 @@ constexpr DWORD kIdleMilliseconds = 15;
 
 // Keys for the next popup menu; the timer hands them to it once it shows.
 std::vector<WORD> pendingMenuKeys;
-
-std::wstring widen(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length > 0 ? length - 1 : 0), L'\0');
-  if (length > 1) MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
-  return wide;
-}
 
 WORD windowsKey(int32_t virtualKey, int32_t character) {
   switch (virtualKey) {
@@ -197,13 +191,6 @@ class WindowInput : public InputSink {
   HWND target;
 };
 
-std::string narrow(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-  if (length > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), length, nullptr, nullptr);
-  return result;
-}
-
 std::wstring windowText(HWND window) {
   wchar_t buffer[1024] = {};
   GetWindowTextW(window, buffer, 1023);
@@ -218,8 +205,8 @@ class DialogWatcher {
  public:
   DialogWatcher(const Options& options)
       : uiThread(GetCurrentThreadId()),
-        savePath(widen(options.answerSave)),
-        openPath(widen(options.answerOpen)),
+        savePath(fromUtf8(options.answerSave)),
+        openPath(fromUtf8(options.answerOpen)),
         worker([this] { watch(); }) {}
   ~DialogWatcher() {
     stopping = true;
@@ -266,13 +253,13 @@ class DialogWatcher {
     if (nameBox != nullptr) {
       const bool saving = caption.find(L"Save") != std::wstring::npos;
       const std::wstring& path = saving ? savePath : openPath;
-      line = std::string(saving ? "save dialog \"" : "open dialog \"") + narrow(caption) + "\": ";
+      line = std::string(saving ? "save dialog \"" : "open dialog \"") + toUtf8(caption) + "\": ";
       if (path.empty()) {
         button = IDCANCEL;
         line += "cancelled";
       } else {
         SetWindowTextW(nameBox, path.c_str());
-        line += "answered \"" + narrow(path) + "\"";
+        line += "answered \"" + toUtf8(path) + "\"";
       }
     } else {
       std::wstring text;
@@ -282,7 +269,7 @@ class DialogWatcher {
           break;
         }
       }
-      line = "message box \"" + narrow(caption) + "\": \"" + narrow(text) + "\": OK";
+      line = "message box \"" + toUtf8(caption) + "\": \"" + toUtf8(text) + "\": OK";
     }
     lastAnswered = dialog;
     PostMessageW(dialog, WM_COMMAND, button, 0);
@@ -360,7 +347,7 @@ bool writePng(const std::string& path, const uint32_t* pixels, int width, int he
                            reinterpret_cast<BYTE*>(const_cast<uint32_t*>(pixels)));
     CLSID png;
     written = bitmap.GetLastStatus() == Gdiplus::Ok && findPngEncoder(png) &&
-              bitmap.Save(widen(path).c_str(), &png, nullptr) == Gdiplus::Ok;
+              bitmap.Save(fromUtf8(path).c_str(), &png, nullptr) == Gdiplus::Ok;
   }
   Gdiplus::GdiplusShutdown(token);
   return written;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv::host::app {
 

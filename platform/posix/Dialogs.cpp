@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "vst/AudioEffect.h"
 #include "vst/HvExtensions.h"
 
 extern char** environ;
@@ -27,12 +26,12 @@ struct HostAnswer {
 
 HostAnswer askHost(const DialogOwner& owner, HvDialogRequest& request) {
   HostAnswer answer;
-  if (owner.effect == nullptr) return answer;
+  if (owner.askHost == nullptr) return answer;
   std::vector<char> path(kPathCapacity, '\0');
   request.structSize = sizeof(HvDialogRequest);
   request.resultPath = path.data();
   request.resultCapacity = kPathCapacity;
-  answer.code = owner.effect->callHost(audioMasterVendorSpecific, kHvDialogMagic, 0, &request);
+  answer.code = owner.askHost(owner.host, &request);
   path.back() = '\0';
   answer.path = path.data();
   return answer;

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "platform/Platform.h"
 
 namespace hv::platform {

@@ -1,5 +1,6 @@
 #include "platform/Resources.h"
 
+#include "base/Text.h"
 #include "platform/ResourceTable.h"
 
 namespace hv::platform {
@@ -7,23 +8,10 @@ namespace hv::platform {
 // Replaced by the table that the build generates for a module with skins.
 [[gnu::weak]] std::span<const EmbeddedResource> embeddedResources() { return {}; }
 
-namespace {
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool sameName(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (upper(*a) != upper(*b)) return false;
-  }
-  return *a == *b;
-}
-
-}  // namespace
-
 ResourceData findResource(const char* name) {
   if (name == nullptr) return {};
   for (const EmbeddedResource& resource : embeddedResources()) {
-    if (resource.name != nullptr && sameName(resource.name, name)) return {resource.bytes, resource.size};
+    if (resource.name != nullptr && sameTextIgnoringCase(resource.name, name)) return {resource.bytes, resource.size};
   }
   return {};
 }

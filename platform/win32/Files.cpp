@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "platform/Platform.h"
 
 namespace hv::platform {

@@ -1,7 +1,7 @@
 // The Compressor's audio path in this process: the detector sources, the
 // laws, mix and makeup, Listen, bypass and meters, the smoothers after a
 // refresh, sample-rate fields, bad input, and processing without allocation.
-#include "dsp/DynamicsLaws.h"
+#include "core/Laws.h"
 #include "effects/compressor/Plugin.h"
 #include "tests/support/EffectRig.h"
 

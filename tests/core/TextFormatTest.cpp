@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "tests/support/PluginTest.h"
 
 namespace hv::test {

@@ -1,4 +1,4 @@
-#include "editor/Formatters.h"
+#include "core/Formatters.h"
 
 #include <gtest/gtest.h>
 

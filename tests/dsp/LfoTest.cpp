@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv {
 namespace {

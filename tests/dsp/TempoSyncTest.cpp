@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "vst/AudioEffectX.h"
 
 namespace hv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "host/HostContext.h"
 
 namespace hv::test {

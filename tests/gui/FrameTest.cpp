@@ -9,7 +9,7 @@
 #include "CSwitches.h"
 #include "CVuMeter.h"
 #include "GuiTestSupport.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace {
 

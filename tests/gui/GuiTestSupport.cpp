@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace guitest {
 

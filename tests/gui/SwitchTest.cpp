@@ -6,7 +6,7 @@
 #include "CKnob.h"
 #include "CSwitches.h"
 #include "GuiTestSupport.h"
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace {
 

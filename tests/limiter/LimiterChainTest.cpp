@@ -2,7 +2,7 @@
 // brought to the threshold and clamped at the ceiling, the bypass fade to the
 // undelayed input, the meters, refreshes and release changes, and processing
 // without allocation.
-#include "dsp/DynamicsLaws.h"
+#include "core/Laws.h"
 #include "effects/limiter/Plugin.h"
 #include "tests/support/EffectRig.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "dsp/DynamicsLaws.h"
+#include "core/Laws.h"
 #include "tests/quenby/QuenbyRig.h"
 
 namespace hv::quenby {

@@ -22,7 +22,7 @@ inline namespace signals {
 using Channels = std::pair<std::vector<float>, std::vector<float>>;
 
 inline std::vector<float> noise(size_t frames, float amplitude = 0.5f, uint64_t seed = 7) {
-  host::NoiseGenerator generator(seed);
+  NoiseGenerator generator(seed);
   std::vector<float> out(frames);
   for (float& x : out) x = static_cast<float>(generator.next()) * amplitude;
   return out;

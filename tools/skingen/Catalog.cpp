@@ -1,6 +1,7 @@
 #include "tools/skingen/Catalog.h"
 
-#include <cctype>
+#include "base/Text.h"
+
 
 namespace hv::skingen {
 namespace {
@@ -57,15 +58,7 @@ constexpr SkinVariant kCatalog[] = {
 
 std::span<const SkinVariant> skinCatalog() { return kCatalog; }
 
-bool sameSkinName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
+bool sameSkinName(std::string_view a, std::string_view b) { return sameTextIgnoringCase(a, b); }
 
 const SkinVariant* findSkin(std::string_view name) {
   for (const SkinVariant& variant : kCatalog) {

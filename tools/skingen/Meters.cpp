@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "tools/skingen/Skins.h"
 
 namespace hv::skingen {

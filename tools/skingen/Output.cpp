@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv::skingen {
 namespace {

@@ -2,11 +2,12 @@
 // table that embeds them in its deliverable.
 //
 //   hv-skingen --effect NAME --out DIR [--cpp FILE | --rc FILE]
-//              [--preview FILE [--preview-scale S]] SKIN...
+//              [--preview FILE [--preview-scale S]] [SKIN...]
 //   hv-skingen --list
 //
-// Each SKIN is written to DIR/<SKIN in capitals>.png. Every skin that the
-// effect's layout loads must be among them.
+// Each skin is written to DIR/<SKIN in capitals>.png: those the effect's
+// layout loads, or the SKINs named, among which every one the layout loads
+// must be.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -140,12 +141,13 @@ int run(const Options& options) {
   const EffectSkinSource* effect = findEffect(options.effect);
   if (effect == nullptr) return fail("unknown effect '" + options.effect + "' (see --list)");
   if (options.outDir.empty()) return fail("--out is required");
-  if (options.skins.empty()) return fail("no skins to draw");
   const EditorLayout& layout = effect->layout();
   const SkinDesign& design = effect->design();
 
+  std::vector<std::string> names = options.skins;
+  if (names.empty()) names.assign(layout.skins.begin(), layout.skins.end());
   std::vector<const SkinVariant*> requested;
-  for (const std::string& name : options.skins) {
+  for (const std::string& name : names) {
     const SkinVariant* variant = findSkin(name);
     if (variant == nullptr) return fail("unknown skin '" + name + "' (see --list)");
     bool duplicate = false;

@@ -1,6 +1,0 @@
-#include "core/Entry.h"
-#include "effects/channel/Plugin.h"
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
-  return hv::createInstance<hv::channel::Plugin>(audioMaster);
-}

@@ -1,6 +1,0 @@
-#include "core/Entry.h"
-#include "effects/compressor/Plugin.h"
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
-  return hv::createInstance<hv::compressor::Plugin>(audioMaster);
-}

@@ -1,6 +1,0 @@
-#include "core/Entry.h"
-#include "effects/limiter/Plugin.h"
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
-  return hv::createInstance<hv::limiter::Plugin>(audioMaster);
-}

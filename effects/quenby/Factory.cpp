@@ -1,6 +1,0 @@
-#include "core/Entry.h"
-#include "effects/quenby/Plugin.h"
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
-  return hv::createInstance<hv::quenby::Plugin>(audioMaster);
-}

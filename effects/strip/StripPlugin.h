@@ -1,0 +1,93 @@
+// What the two channel strips, Channel and Tarvel, run alike: the input gain
+// and filters, the gate, compressor and four-band equaliser in the GCEOrder
+// order, the output gain, the 40 ms bypass fade, their smoothers and meters,
+// and touched knobs switching their section on. Each strip's processFrame
+// puts the shared steps together with its own:
+//
+//   dry = input; inputStage; (its own step); sectionStage; (its own step); outputStage
+#pragma once
+
+#include "core/SmoothedPluginBase.h"
+#include "dsp/CompressorEnvelope.h"
+#include "dsp/EqBandFilter.h"
+#include "dsp/GateEnvelope.h"
+#include "dsp/HighPassFilter.h"
+#include "dsp/LowPassFilter.h"
+#include "effects/strip/StripParameters.h"
+
+namespace hv::strip {
+
+// The smoothed quantities, in this order; a strip's own ones follow.
+enum Smoother : int {
+  kSmoothBypass,
+  kSmoothInputGain,
+  kSmoothHighPassCut,
+  kSmoothLowPassCut,
+  kSmoothLFFreq,
+  kSmoothLFGain,
+  kSmoothLMFFreq,
+  kSmoothLMFGain,
+  kSmoothHMFFreq,
+  kSmoothHMFGain,
+  kSmoothHFFreq,
+  kSmoothHFGain,
+  kSmoothGateThreshold,
+  kSmoothCompThreshold,
+  kSmoothCompSlope,
+  kSmoothMakeup,
+  kSmoothCompMix,
+  kSmoothOutputGain,
+  kNumStripSmoothers
+};
+// Room for a strip's own smoothers (Channel's limiter threshold and
+// ceiling); Tarvel leaves them idle.
+inline constexpr int kNumOwnSmoothers = 2;
+
+class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmoothers> {
+ public:
+  StripPlugin(audioMasterCallback audioMaster, const EffectInfo& info, const StripIndices& indices);
+
+  void beginBlock(int sampleFrames) override;
+  // The shared sections' knobs; a strip adds its own.
+  void parameterTouched(int tag) override;
+
+  // Sets a section's switch to exactly 1 and refreshes the host's display;
+  // not sent as automation.
+  void switchSectionOn(int index);
+
+ protected:
+  // The input gain, then the input meters take the pair.
+  void inputStage(float& left, float& right) { gainInput(left, right, kInput, kSmoothInputGain); }
+  // The input filters, the sections in the GCEOrder order, the output gain.
+  void sectionStage(float& left, float& right);
+  // The bypass fade towards the input as it arrived, then the output meters.
+  void outputStage(float& left, float& right, float dryLeft, float dryRight) {
+    fadeToDry(left, right, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
+  }
+  void applySampleRate(float rate) override {
+    gateEnvelope.sampleRate = rate;
+    compressorEnvelope.sampleRate = rate;
+  }
+
+ private:
+  void inputFilters(float& left, float& right);
+  // Gate and compressor time constants while their sections are on.
+  void updateTimeConstants();
+  void equaliser(float& left, float& right);
+  void gate(float& left, float& right);
+  void compressor(float& left, float& right);
+
+  const StripIndices indices;
+  GateEnvelope gateEnvelope;
+  CompressorEnvelope compressorEnvelope;
+  HighPassFilter highPass[2];
+  LowPassFilter lowPass[2];
+  LowShelfFilter lowShelf[2];
+  BellFilter lowBell[2];
+  BellFilter lowMidBell[2];
+  BellFilter highMidBell[2];
+  HighShelfFilter highShelf[2];
+  BellFilter highBell[2];
+};
+
+}  // namespace hv::strip
