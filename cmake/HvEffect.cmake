@@ -75,6 +75,7 @@ AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
 }
 ]=] @ONLY)
   hv_add_plugin(${name}_64 SOURCES ${factory} LIBRARIES hv_${effect} hv_${effect}_skins)
+  set_target_properties(${name}_64 PROPERTIES HV_SKIN_LIBRARY hv_${effect}_skins)
 
   set_property(GLOBAL APPEND PROPERTY HV_EFFECTS ${effect})
   set_property(GLOBAL PROPERTY HV_EFFECT_DELIVERABLE_${effect} ${name}_64)

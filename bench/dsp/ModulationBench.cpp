@@ -1,7 +1,7 @@
 // The oscillator, the tempo conversions and the host tempo query, at the
 // per-sample cadence the modulation effects use them.
 #include "BenchSupport.h"
-#include "dsp/HostTempo.h"
+#include "core/HostTempo.h"
 #include "dsp/Lfo.h"
 #include "dsp/TempoSync.h"
 #include "vst/AudioEffectX.h"

@@ -1,6 +1,6 @@
 // The Channel strip's audio path.
 #include "tests/channel/ChannelRig.h"
-#include "tests/channel/StripChecks.h"
+#include "tests/support/StripChecks.h"
 
 namespace hv::test {
 namespace {

@@ -1,7 +1,7 @@
 // The Channel strip's own operations: section switching on touch, meters at
 // rest, and processing without allocation.
 #include "tests/channel/ChannelRig.h"
-#include "tests/channel/StripChecks.h"
+#include "tests/support/StripChecks.h"
 
 namespace hv::test {
 namespace {
@@ -29,12 +29,6 @@ TEST(ChannelPlugin, MetersRestAfterARefresh) {
   rig.set(kCompOn, 1.0f);
   rig.set(kCPThresh, 0.0f);
   EXPECT_EQ(rig.metersAfterARefresh(), (std::vector<float>{0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f}));
-}
-
-TEST(ChannelPlugin, ProcessingAllocatesNothing) {
-  ChannelRig rig;
-  for (int index : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLimitOn}) rig.set(index, 1.0f);
-  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096)), 0);
 }
 
 }  // namespace

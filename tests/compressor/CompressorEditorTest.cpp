@@ -2,9 +2,9 @@
 // their lights and scale images, and switches and knobs reaching the host.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/compressor/Editor.h"
+#include "effects/compressor/Window.h"
 #include "effects/compressor/Plugin.h"
-#include "tests/editor/EditorRig.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/EffectRig.h"
 
 // In the effect's namespace, so that its parameter names are the ones meant.
@@ -83,10 +83,6 @@ TEST(CompressorEditorTest, ALoudSideChainShowsReductionAndLowerOutputMeters) {
   EXPECT_LT(meters[2]->getShownValue(), meters[0]->getShownValue());
   EXPECT_LT(meters[3]->getShownValue(), meters[1]->getShownValue());
   rig.savePicture("compressor-meters");
-}
-
-TEST(CompressorEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_COMPRESSOR_PLUGIN, 712, 240, {"1", "1.375", "2"});
 }
 
 TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tests/support/PluginTest.h"
+#include "tests/fixture/Plugin.h"
 
 namespace hv::test {
 namespace {
@@ -25,13 +26,13 @@ class Commands : public ::testing::Test {
 };
 
 TEST_F(Commands, StoresValuesUnclampedAndIgnoresOtherIndices) {
-  plugin->setParameter(kBypass, 1.7f);
-  EXPECT_EQ(plugin->getParameter(kBypass), 1.7f);
-  for (VstInt32 index : {kFixtureParams, -1, 999, 1003, 5000}) {
+  plugin->setParameter(testfx::kBypass, 1.7f);
+  EXPECT_EQ(plugin->getParameter(testfx::kBypass), 1.7f);
+  for (VstInt32 index : {VstInt32{testfx::kNumParams}, -1, 999, 1003, 5000}) {
     plugin->setParameter(index, 0.5f);
     EXPECT_EQ(plugin->getParameter(index), 0.0f) << index;
   }
-  EXPECT_EQ(plugin->getParameter(kGain), 0.5f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 0.5f);
   EXPECT_TRUE(dialogs().empty());
 }
 
@@ -41,16 +42,16 @@ TEST_F(Commands, MeterToggleFlipsLoMeter) {
     float after;
   } cases[] = {{0.3f, 0.0f}, {0.0f, 1.0f}, {-0.5f, 1.0f}, {1.0f, 0.0f}};
   for (const auto& c : cases) {
-    plugin->setParameter(kLoMeter, c.before);
+    plugin->setParameter(testfx::kLoMeter, c.before);
     plugin->context().clearRecords();
     plugin->setParameter(kMeterToggle, 0.0f);
-    EXPECT_EQ(plugin->getParameter(kLoMeter), c.after) << c.before;
+    EXPECT_EQ(plugin->getParameter(testfx::kLoMeter), c.after) << c.before;
     EXPECT_EQ(plugin->context().recordsOf(audioMasterUpdateDisplay).size(), 1u);
   }
-  plugin->setParameter(kLoMeter, 0.0f);
+  plugin->setParameter(testfx::kLoMeter, 0.0f);
   plugin->setParameter(kMeterToggle, 0.7f);
   plugin->setParameter(kMeterToggle, 0.7f);
-  EXPECT_EQ(plugin->getParameter(kLoMeter), 0.0f);
+  EXPECT_EQ(plugin->getParameter(testfx::kLoMeter), 0.0f);
 }
 
 TEST_F(Commands, MenuEntriesByTruncatedValue) {
@@ -81,12 +82,12 @@ TEST_F(Commands, MenuEntriesByTruncatedValue) {
 TEST_F(Commands, InitializeRestoresDefaultsAndProgramName) {
   char name[] = "Mine";
   plugin->dispatch(effSetProgramName, 0, 0, name);
-  plugin->setParameter(kGain, 0.9f);
-  plugin->setParameter(kHidden, 0.1f);
+  plugin->setParameter(testfx::kGain, 0.9f);
+  plugin->setParameter(testfx::kHidden, 0.1f);
   plugin->context().clearRecords();
   plugin->setParameter(kMenu, 3.0f);
-  EXPECT_EQ(plugin->getParameter(kGain), 0.5f);
-  EXPECT_EQ(plugin->getParameter(kHidden), 0.75f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 0.5f);
+  EXPECT_EQ(plugin->getParameter(testfx::kHidden), 0.75f);
   EXPECT_EQ(plugin->programName(), "Default");
   EXPECT_EQ(plugin->context().recordsOf(audioMasterUpdateDisplay).size(), 1u);
 }
@@ -126,18 +127,23 @@ TEST_F(Commands, GlobalSettingsToggleAndRewriteTheFile) {
 }
 
 TEST_F(Commands, HostTextsAreCutAtTheirLimits) {
-  // Values are never clamped, so a huge value makes a long text: it is cut.
-  plugin->setParameter(kGain, 1e30f);
+  // A long text is cut: the blocks count after ten thousand blocks.
+  for (int block = 0; block < 10000; ++block) processBlock<float>(*plugin, {{}, {}, {}, {}});
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kBlocks), "10000/100");
   char text[64];
   std::memset(text, '#', sizeof text);
-  plugin->dispatch(effGetParamDisplay, kGain, 0, text);
+  plugin->dispatch(effGetParamDisplay, testfx::kBlocks, 0, text);
   EXPECT_EQ(std::strlen(text), 9u);
   EXPECT_EQ(text[10], '#');
+  // A huge stored value stays stored, but its text is that of the value held to 1.
+  plugin->setParameter(testfx::kGain, 1e30f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 1e30f);
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kGain), "2.00");
 
-  plugin->setParameter(kGain, 0.5f);
-  EXPECT_EQ(plugin->parameterDisplay(kGain), "1.00");
-  plugin->setParameter(kKeyMix, 1.0f);
-  EXPECT_EQ(plugin->parameterDisplay(kKeyMix), "100.0 %");
+  plugin->setParameter(testfx::kGain, 0.5f);
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kGain), "1.00");
+  plugin->setParameter(testfx::kKeyMix, 1.0f);
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kKeyMix), "100.0 %");
 
   char name[64];
   std::memset(name, '#', sizeof name);

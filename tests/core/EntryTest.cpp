@@ -3,6 +3,7 @@
 
 #include "host/PluginLibrary.h"
 #include "tests/support/PluginTest.h"
+#include "tests/fixture/Plugin.h"
 
 namespace hv::test {
 namespace {
@@ -48,7 +49,7 @@ TEST_P(Identity, NamesVendorIdPinsAndFlags) {
   EXPECT_EQ(plugin->uniqueId(), fourCharId('-', 'Q', '^', c.idChar));
   EXPECT_EQ(plugin->uniqueId() >> 24, '-');
   EXPECT_EQ(plugin->numPrograms(), 1);
-  EXPECT_EQ(plugin->numParams(), kFixtureParams);
+  EXPECT_EQ(plugin->numParams(), testfx::kNumParams);
   EXPECT_EQ(plugin->numInputs(), c.inputs);
   EXPECT_EQ(plugin->numOutputs(), 2);
   EXPECT_TRUE(plugin->canReplace());
@@ -86,11 +87,11 @@ class Fixture : public ::testing::Test {
 };
 
 TEST_F(Fixture, ParameterNamesLabelsAndAutomation) {
-  EXPECT_EQ(plugin->parameterName(kGain), "Gain");
-  EXPECT_EQ(plugin->parameterName(kLong), "LongPara");
+  EXPECT_EQ(plugin->parameterName(testfx::kGain), "Gain");
+  EXPECT_EQ(plugin->parameterName(testfx::kLongName), "LongPara");
 
   // Outside the range nothing is written into the host's text.
-  for (VstInt32 index : {kFixtureParams, -1}) {
+  for (VstInt32 index : {VstInt32{testfx::kNumParams}, -1}) {
     char text[32];
     std::memset(text, '#', sizeof text);
     plugin->dispatch(effGetParamName, index, 0, text);
@@ -99,10 +100,10 @@ TEST_F(Fixture, ParameterNamesLabelsAndAutomation) {
   }
   char label[32];
   std::memset(label, '#', sizeof label);
-  plugin->dispatch(effGetParamLabel, kGain, 0, label);
+  plugin->dispatch(effGetParamLabel, testfx::kGain, 0, label);
   EXPECT_EQ(std::string(label, 9), std::string(9, '\0'));
   EXPECT_EQ(label[9], '#');
-  for (VstInt32 index = 0; index < kFixtureParams; ++index)
+  for (VstInt32 index = 0; index < testfx::kNumParams; ++index)
     EXPECT_EQ(plugin->dispatch(effCanBeAutomated, index), 1) << index;
 }
 

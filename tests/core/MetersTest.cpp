@@ -10,7 +10,9 @@ namespace hv::test {
 namespace {
 
 TEST(MeterExchange, PeaksAccumulateUntilReadThenRest) {
-  MeterExchange meters({0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f});
+  constexpr MeterKind kinds[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Reduction,
+                                 MeterKind::Level, MeterKind::Level};
+  MeterExchange meters(kinds);
   meters.latch();
   meters.gatherLevel(0, -1.5f);
   meters.gatherGain(2, 0.5f);
@@ -52,9 +54,9 @@ TEST(MeterExchange, ThroughTheEffect) {
 
   // Bypassed: rest values, and the published value is reset as well.
   plugin.processReplacing(in, out, 2);
-  plugin.paramValues[kBypass] = 0.5f;
+  plugin.storeValue(testfx::kBypass, 0.5f);
   EXPECT_EQ(plugin.getMeterLevel(4), 0.0f);
-  plugin.paramValues[kBypass] = 0.0f;
+  plugin.storeValue(testfx::kBypass, 0.0f);
   EXPECT_EQ(plugin.getMeterLevel(4), 0.0f);
   EXPECT_EQ(plugin.getMeterLevel(5), 0.1f);
 

@@ -17,35 +17,35 @@ class PresetFiles : public ::testing::Test {
 };
 
 TEST_F(PresetFiles, SavedTextHasOneLinePerKeyInIndexOrder) {
-  plugin.paramValues[kGain] = 1.5f;
-  plugin.paramValues[kKeyMix] = 0.125f;
-  plugin.paramValues[kBypass] = -0.0000004f;
+  plugin.storeValue(testfx::kGain, 1.5f);
+  plugin.storeValue(testfx::kKeyMix, 0.125f);
+  plugin.storeValue(testfx::kBypass, -0.0000004f);
   EXPECT_FALSE(savePresetFile(plugin, path("a.q99")));
   EXPECT_EQ(readFileBytes(home.root / "a.q99"),
             "Bypass=-0.000000\r\nGain=1.500000\r\nKeyMix=0.125000\r\nLong=0.250000\r\n"
             "ForceClip=0.000000\r\nStarts=0.000000\r\nBlocks=0.000000\r\nLoMeter=0.000000\r\n");
-  EXPECT_STREQ(plugin.programName, "Default");
+  EXPECT_STREQ(plugin.currentProgramName(), "Default");
 }
 
 TEST_F(PresetFiles, LoadingSetsNamedValuesAndDefaultsTheRest) {
-  plugin.paramValues[kLong] = 0.9f;
-  plugin.paramValues[kHidden] = 0.1f;
+  plugin.storeValue(testfx::kLongName, 0.9f);
+  plugin.storeValue(testfx::kHidden, 0.1f);
   write("b.q99",
         "KeyMix=0.25=1\r\nOther=0.3\r\ngain=0.9\r\nno equals\r\nBypass=1.5\r\n"
         "ForceClip=letters\r\nLoMeter=0.125");  // last line without a line feed
   EXPECT_EQ(loadPresetFile(plugin, path("b.q99"), L"q99"), kPresetLoaded);
-  EXPECT_EQ(plugin.paramValues[kKeyMix], 0.25f);
-  EXPECT_EQ(plugin.paramValues[kGain], 0.5f);    // key differs in case: skipped
-  EXPECT_EQ(plugin.paramValues[kBypass], 1.5f);  // not clamped
-  EXPECT_EQ(plugin.paramValues[kForceClip], 0.0f);
-  EXPECT_EQ(plugin.paramValues[kLoMeter], 0.125f);
-  EXPECT_EQ(plugin.paramValues[kLong], 0.25f);
-  EXPECT_EQ(plugin.paramValues[kHidden], 0.75f);  // no key: back to its default
+  EXPECT_EQ(plugin.storedValue(testfx::kKeyMix), 0.25f);
+  EXPECT_EQ(plugin.storedValue(testfx::kGain), 0.5f);    // key differs in case: skipped
+  EXPECT_EQ(plugin.storedValue(testfx::kBypass), 1.5f);  // not clamped
+  EXPECT_EQ(plugin.storedValue(testfx::kForceClip), 0.0f);
+  EXPECT_EQ(plugin.storedValue(testfx::kLoMeter), 0.125f);
+  EXPECT_EQ(plugin.storedValue(testfx::kLongName), 0.25f);
+  EXPECT_EQ(plugin.storedValue(testfx::kHidden), 0.75f);  // no key: back to its default
 
-  plugin.paramValues[kGain] = 0.9f;
+  plugin.storeValue(testfx::kGain, 0.9f);
   write("empty.q99", "");
   EXPECT_EQ(loadPresetFile(plugin, path("empty.q99"), L"q99"), kPresetLoaded);
-  EXPECT_EQ(plugin.paramValues[kGain], 0.5f);
+  EXPECT_EQ(plugin.storedValue(testfx::kGain), 0.5f);
 }
 
 TEST_F(PresetFiles, RefusedFiles) {
@@ -65,7 +65,7 @@ TEST_F(PresetFiles, RefusedFiles) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(loadPresetFile(plugin, path(c.name), L"q99"), c.expected) << c.name;
-    EXPECT_EQ(plugin.paramValues[kGain], 0.5f) << c.name;
+    EXPECT_EQ(plugin.storedValue(testfx::kGain), 0.5f) << c.name;
   }
   EXPECT_TRUE(savePresetFile(plugin, path("missing-folder/x.q99")));
   EXPECT_TRUE(hasExtension(L"name.tar.q99", L"q99"));
@@ -99,7 +99,7 @@ TEST_F(PresetDialogs, SaveProposesTheProgramNameInThePresetsFolder) {
   char name[] = "My Sound";
   plugin->dispatch(effSetProgramName, 0, 0, name);
   answer(home.root / "saved.q99", "");
-  plugin->setParameter(kGain, 0.75f);
+  plugin->setParameter(testfx::kGain, 0.75f);
   plugin->setParameter(1000, 0.0f);
   auto shown = plugin->context().dialogs();
   ASSERT_EQ(shown.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(PresetDialogs, FailuresAreReportedInMessageBoxes) {
     EXPECT_EQ(shown.back().message, c.message);
     EXPECT_EQ(shown.back().icon, kHvIconInformation);
   }
-  EXPECT_EQ(plugin->getParameter(kGain), 0.5f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 0.5f);
 }
 
 TEST_F(PresetDialogs, LoadResendsEveryValue) {
@@ -156,13 +156,13 @@ TEST_F(PresetDialogs, LoadResendsEveryValue) {
   answer("", home.root / "p.q99");
   plugin->context().clearRecords();
   plugin->setParameter(1000, 1.0f);
-  EXPECT_EQ(plugin->getParameter(kGain), 0.2f);
-  EXPECT_EQ(plugin->getParameter(kKeyMix), 1.0f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 0.2f);
+  EXPECT_EQ(plugin->getParameter(testfx::kKeyMix), 1.0f);
   EXPECT_EQ(plugin->context().recordsOf(audioMasterUpdateDisplay).size(), 1u);
   // Cancelling changes nothing.
   plugin->context().setDialogHandler(host::cancelDialogs());
   plugin->setParameter(1000, 1.0f);
-  EXPECT_EQ(plugin->getParameter(kGain), 0.2f);
+  EXPECT_EQ(plugin->getParameter(testfx::kGain), 0.2f);
 }
 
 }  // namespace

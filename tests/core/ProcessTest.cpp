@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tests/support/PluginTest.h"
+#include "tests/fixture/Plugin.h"
 
 namespace hv::test {
 namespace {
@@ -24,8 +25,8 @@ class Process : public ::testing::Test {
 };
 
 TEST_F(Process, GainAndSideChainInBothWidths) {
-  plugin->setParameter(kGain, 0.25f);   // x 0.5
-  plugin->setParameter(kKeyMix, 0.5f);  // + aux x 0.5
+  plugin->setParameter(testfx::kGain, 0.25f);   // x 0.5
+  plugin->setParameter(testfx::kKeyMix, 0.5f);  // + aux x 0.5
   const auto out32 = processBlock<float>(*plugin, {{0.5f, -1.0f}, {0.25f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}});
   EXPECT_EQ(out32[0], (std::vector<float>{0.75f, -0.5f}));
   EXPECT_EQ(out32[1], (std::vector<float>{0.125f, -0.5f}));
@@ -41,7 +42,7 @@ TEST_F(Process, GainAndSideChainInBothWidths) {
 
 TEST_F(Process, InPlaceBuffers) {
   std::vector<float> left{0.2f, 0.4f}, right{0.6f, 0.8f}, auxL{1.0f, 1.0f}, auxR{0.0f, 0.0f};
-  plugin->setParameter(kKeyMix, 1.0f);
+  plugin->setParameter(testfx::kKeyMix, 1.0f);
   float* in[] = {left.data(), right.data(), auxL.data(), auxR.data()};
   float* out[] = {left.data(), right.data()};
   ASSERT_TRUE(plugin->process(in, out, 2));
@@ -52,7 +53,7 @@ TEST_F(Process, InPlaceBuffers) {
 TEST(ProcessTwoInputs, AuxiliarySamplesAreZero) {
   ScopedDataHome home;
   auto plugin = loadPlugin(HV_TEST_PLUGIN_TWO);
-  plugin->setParameter(kKeyMix, 1.0f);
+  plugin->setParameter(testfx::kKeyMix, 1.0f);
   const auto out = processBlock<float>(*plugin, {{0.5f, -0.25f, 0.0f}, {0.1f, 0.2f, 0.3f}});
   EXPECT_EQ(out[0], (std::vector<float>{0.5f, -0.25f, 0.0f}));
   EXPECT_EQ(out[1], (std::vector<float>{0.1f, 0.2f, 0.3f}));
@@ -76,7 +77,7 @@ TEST_F(Process, OutputClip) {
   EXPECT_TRUE(std::isnan(open[2]));
 
   // The effect's forced clip holds whatever the setting says.
-  plugin->setParameter(kForceClip, 1.0f);
+  plugin->setParameter(testfx::kForceClip, 1.0f);
   EXPECT_EQ(run(), expected);
 }
 
@@ -88,14 +89,14 @@ TEST_F(Process, TransportStartsAndBlockBrackets) {
 
   // A block of no frames still brackets and still asks for the transport.
   processBlock<float>(*plugin, {{}, {}, {}, {}});
-  EXPECT_EQ(plugin->parameterDisplay(kStarts), "1");
-  EXPECT_EQ(plugin->parameterDisplay(kBlocks), "1/1");
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kStarts), "1");
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kBlocks), "1/1");
   const auto queries = plugin->context().recordsOf(audioMasterGetTime);
   ASSERT_EQ(queries.size(), 1u);
   EXPECT_EQ(queries[0].value, kVstTransportChanged | kVstTransportPlaying);
 
   processBlock<double>(*plugin, {{0.0}, {0.0}, {0.0}, {0.0}});
-  EXPECT_EQ(plugin->parameterDisplay(kStarts), "2");  // every block that reports both flags
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kStarts), "2");  // every block that reports both flags
 
   const VstInt32 notStarting[] = {kVstTransportPlaying, kVstTransportChanged, 0};
   for (VstInt32 flags : notStarting) {
@@ -106,8 +107,8 @@ TEST_F(Process, TransportStartsAndBlockBrackets) {
   time.enabled = false;
   plugin->context().setTime(time);
   processBlock<float>(*plugin, {{0.0f}, {0.0f}, {0.0f}, {0.0f}});
-  EXPECT_EQ(plugin->parameterDisplay(kStarts), "2");
-  EXPECT_EQ(plugin->parameterDisplay(kBlocks), "6/6");
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kStarts), "2");
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kBlocks), "6/6");
 }
 
 }  // namespace

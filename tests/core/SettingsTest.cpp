@@ -19,8 +19,8 @@ struct SettingsSnapshot {
 
 SettingsSnapshot readBack(const ScopedDataHome&) {
   testfx::Plugin plugin(nullptr);
-  return {plugin.settings.enableHardClip, plugin.settings.enableSlowMeters, enableMouseWheel,
-          plugin.settings.scalingFactor};
+  return {plugin.globalSettings().enableHardClip, plugin.globalSettings().enableSlowMeters, enableMouseWheel,
+          plugin.globalSettings().scalingFactor};
 }
 
 TEST(Settings, DefaultsWithoutAFile) {

@@ -1,8 +1,8 @@
 // Knobs, their value pop-ups and the switches of the test deliverable,
 // through its real entry: every gesture must reach the host as automation
 // between begin-edit and end-edit, and pop-ups appear and vanish at idle.
-#include "tests/editor/Automation.h"
-#include "tests/editor/EditorRig.h"
+#include "tests/support/Automation.h"
+#include "tests/support/EditorRig.h"
 
 namespace hv::test {
 namespace {

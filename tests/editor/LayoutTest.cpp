@@ -7,9 +7,9 @@
 #include "editor/Bitmap.h"
 #include "editor/ParamDisplay.h"
 #include "editor/Scaling.h"
-#include "tests/editor/EditorRig.h"
-#include "tests/fixture/Editor.h"
-#include "tests/fixture/Layout.h"
+#include "tests/support/EditorRig.h"
+#include "tests/fixture/Window.h"
+#include "tests/fixture/Window.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {
@@ -67,7 +67,7 @@ TEST_P(ScaledLayoutTest, EveryViewSitsAtItsScaledRectangle) {
       EXPECT_EQ(knob->getBackground()->getWidth(), scaleEdge(64, scale));
       EXPECT_EQ(knob->getBackground()->getHeight(), scaleEdge(6464, scale));
       EXPECT_EQ(rig.editor()->getControl(row.tag), view);
-      EXPECT_EQ(knob->getDefaultValue(), rig.plugin->paramDefaults[row.tag]);
+      EXPECT_EQ(knob->getDefaultValue(), rig.plugin->defaultValue(row.tag));
       // Its pop-up comes right after it.
       CView* popup = frame->getView(next++);
       EXPECT_EQ(popup, rig.editor()->getDisplay(row.tag));
@@ -133,9 +133,9 @@ TEST(LayoutTest, UserDataFlagFollowsItsSwitchAndRedrawsThePopUp) {
   rig.idle();
   const std::vector<uint32_t> low = rig.area({176, 96, 256, 120});
   rig.click(36, 212);  // ForceClip off
-  EXPECT_TRUE(rig.editor()->isLowRange());  // shown at the next idle, not on the caller's thread
+  EXPECT_EQ(rig.editor()->shownValue(testfx::kForceClip), 1.0f);  // shown at the next idle, not on the caller's thread
   rig.idle();
-  EXPECT_FALSE(rig.editor()->isLowRange());
+  EXPECT_EQ(rig.editor()->shownValue(testfx::kForceClip), 0.0f);
   rig.editor()->getDisplay(testfx::kLongName)->getDisplayText(text);
   EXPECT_STREQ(text, "-40.0 dB");
   EXPECT_NE(rig.area({176, 96, 256, 120}), low);

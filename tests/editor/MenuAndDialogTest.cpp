@@ -6,9 +6,9 @@
 #include "CFrame.h"
 #include "MenuOverlay.h"
 #include "editor/ActionMenu.h"
-#include "tests/editor/Automation.h"
-#include "tests/editor/EditorRig.h"
-#include "tests/fixture/Editor.h"
+#include "tests/support/Automation.h"
+#include "tests/support/EditorRig.h"
+#include "tests/fixture/Window.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {
@@ -99,7 +99,7 @@ TEST_F(MenuTest, InitializeIsCommand1000WithoutEditsAndTheViewsFollow) {
 TEST_F(MenuTest, SettingsPickReportsTheSubmenuTagAndItsMarkFollowsAtTheNextOpening) {
   pickSetting(kSettingSlowMeters);
   EXPECT_EQ(describe(rig->automation()), (Lines{"set 1001 1.0000"}));
-  EXPECT_FALSE(rig->plugin->settings.enableSlowMeters);
+  EXPECT_FALSE(rig->plugin->globalSettings().enableSlowMeters);
   EXPECT_NE(readFileBytes(rig->home.settingsFile()).find("enableSlowMeters=0"), std::string::npos);
   openMenu();
   EXPECT_EQ(settingsChecks(), (std::vector<bool>{true, false, true, false, true, false, false, false, false}));

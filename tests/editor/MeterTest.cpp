@@ -5,9 +5,9 @@
 
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "tests/editor/Automation.h"
-#include "tests/editor/EditorRig.h"
-#include "tests/fixture/Editor.h"
+#include "tests/support/Automation.h"
+#include "tests/support/EditorRig.h"
+#include "tests/fixture/Window.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {
@@ -138,11 +138,12 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
   for (auto* image : editor.getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
 }
 
-TEST(MeterRefreshTest, ScaleImagesStartAtTheStoredValueAndTurnAtTheFirstIdle) {
+// LoMeter at 0.3 is the wide range: the images show it from the start.
+TEST(MeterRefreshTest, ScaleImagesStartAtTheRangeTheMetersUse) {
   Rig rig;
   rig.plugin->setParameter(testfx::kLoMeter, 0.3f);
   rig.open(false);
-  for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 0.3f);
+  for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
   rig.idle();
   for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
 }

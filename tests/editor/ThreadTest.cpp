@@ -3,12 +3,13 @@
 // or deleted, and once the automation stops the views show the last values.
 #include <atomic>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "editor/ParamDisplay.h"
 
-#include "tests/editor/EditorRig.h"
-#include "tests/fixture/Editor.h"
+#include "tests/support/EditorRig.h"
+#include "tests/fixture/Window.h"
 #include "tests/fixture/Plugin.h"
 
 namespace hv::test {
@@ -76,13 +77,17 @@ TEST(ThreadTest, AutomationReachesEveryControlAtTheNextIdle) {
     automation.finish();
   }
   rig.idle();
+  // A switch shows the position the effect reads: 0.25 is on, or the
+  // middle of Hidden's three positions.
+  const std::map<int, float> shown = {{testfx::kBypass, 1.0f}, {testfx::kForceClip, 1.0f}, {testfx::kHidden, 0.5f}};
   for (int index : kAutomated) {
     if (CControl* control = rig.editor()->getControl(index)) {
-      EXPECT_EQ(control->getValue(), 0.25f) << index;
+      EXPECT_EQ(control->getValue(), shown.count(index) ? shown.at(index) : 0.25f) << index;
     }
+    EXPECT_EQ(rig.editor()->shownValue(index), 0.25f) << index;
   }
   EXPECT_EQ(rig.editor()->getDisplay(testfx::kGain)->getValue(), 0.25f);
-  EXPECT_TRUE(rig.editor()->isLowRange());
+  EXPECT_GT(rig.editor()->shownValue(testfx::kForceClip), 0.0f);  // what the Long pop-up reads
 }
 
 }  // namespace

@@ -189,18 +189,5 @@ TEST(GateChain, RateFieldsStartAt44100) {
   EXPECT_NE(outLeft, at96000.run(source).first);
 }
 
-template <typename Plugin>
-int allocationsWhileProcessing() {
-  EffectRig<Plugin> rig;
-  rig.set(kExternal, 1.0f);
-  rig.set(kListen, 1.0f);
-  return rig.allocationsWhileProcessing(noise(4096));
-}
-
-TEST(GateChain, ProcessingAllocatesNothing) {
-  EXPECT_EQ(allocationsWhileProcessing<gate::Plugin>(), 0);
-  EXPECT_EQ(allocationsWhileProcessing<expander::Plugin>(), 0);
-}
-
 }  // namespace
 }  // namespace hv::test

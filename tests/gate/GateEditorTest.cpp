@@ -3,9 +3,9 @@
 // with their scale images.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/gate/Editor.h"
+#include "effects/gate/Window.h"
 #include "effects/gate/Plugin.h"
-#include "tests/editor/EditorRig.h"
+#include "tests/support/EditorRig.h"
 
 namespace hv::gate {
 namespace {
@@ -41,11 +41,6 @@ TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {
   ASSERT_EQ(meters.size(), 4u);
   for (auto* meter : meters) EXPECT_GT(meter->getShownValue(), 0.5f);
   rig.savePicture("gate-meters");
-}
-
-TEST(GateEditorEntryTest, BothOpenWithTheirSkinsAtEveryScale) {
-  test::expectOpensAtScales(HV_GATE_PLUGIN, 592, 240, {"1", "1.5", "2"});
-  test::expectOpensAtScales(HV_EXPANDER_PLUGIN, 608, 240, {"1", "1.5", "2"});
 }
 
 TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "effects/expander/Layout.h"
-#include "effects/expander/SkinDesign.h"
-#include "effects/gate/Layout.h"
-#include "effects/gate/SkinDesign.h"
+#include "effects/expander/Parameters.h"
+#include "effects/expander/Window.h"
+#include "effects/gate/Window.h"
 
 namespace hv::test {
 namespace {
@@ -47,21 +46,22 @@ TEST(GateLayout, ViewsInCreationOrder) {
   }
 }
 
+// The knobs of tags 7 and 8 show their own rows' texts.
 TEST(GateLayout, TagsSevenAndEightShowTheirOwnValues) {
+  for (const Window& w : windows()) {
+    EXPECT_EQ(w.layout.views[5].formatter, nullptr) << w.name;
+    EXPECT_EQ(w.layout.views[6].formatter, nullptr) << w.name;
+  }
   char text[kFormatterCapacity];
-  const ViewSpec& gate7 = gate::editorLayout().views[5];
-  const ViewSpec& gate8 = gate::editorLayout().views[6];
-  gate7.formatter(1.0f, text);
+  gate::kParameters[7].text(1.0f, text);
   EXPECT_STREQ(text, "200.0 ms");  // Attack
-  gate8.formatter(1.0f, text);
+  gate::kParameters[8].text(1.0f, text);
   EXPECT_STREQ(text, "1000.0 ms");  // Hold
-  const ViewSpec& expander7 = expander::editorLayout().views[5];
-  const ViewSpec& expander8 = expander::editorLayout().views[6];
-  expander7.formatter(0.5f, text);
+  expander::kParameters[7].text(0.5f, text);
   EXPECT_STREQ(text, "3.5:1");  // Ratio
-  expander7.formatter(-1.0f, text);
+  expander::kParameters[7].text(holdValue(-1.0f, expander::kParameters[7].defaultValue), text);
   EXPECT_STREQ(text, "1.0:1");
-  expander8.formatter(1.0f, text);
+  expander::kParameters[8].text(1.0f, text);
   EXPECT_STREQ(text, "200.0 ms");  // Attack
 }
 

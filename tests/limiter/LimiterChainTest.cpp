@@ -185,12 +185,5 @@ TEST(LimiterChain, MetersRestAfterARefresh) {
   EXPECT_EQ(rig.metersAfterARefresh(), kMetersAtRest);
 }
 
-TEST(LimiterChain, ProcessingAllocatesNothing) {
-  LimiterRig rig;
-  rig.set(kThresh, 0.3f);
-  rig.set(kClip, 0.2f);
-  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096, 0.9f), {}, [&] { rig.set(kBypass, 1.0f); }), 0);
-}
-
 }  // namespace
 }  // namespace hv::test

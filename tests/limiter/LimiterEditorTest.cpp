@@ -3,10 +3,9 @@
 // knob drag reaching the host.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/limiter/Editor.h"
-#include "effects/limiter/Layout.h"
+#include "effects/limiter/Window.h"
 #include "effects/limiter/Plugin.h"
-#include "tests/editor/EditorRig.h"
+#include "tests/support/EditorRig.h"
 
 // In the effect's namespace, so that its parameter names are the ones meant.
 namespace hv::limiter {
@@ -96,12 +95,6 @@ TEST(LimiterEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
   Rig rig("scalingFactor=1.5\r\n");
   rig.expectWindow(624, 360);
   EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(576, 12, 612, 48));
-}
-
-// Through the real entry: the deliverable's embedded skins draw at every
-// scale the settings allow, and a drag reaches the host.
-TEST(LimiterEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_LIMITER_PLUGIN, 416, 240, {"1", "1.25", "1.5", "1.75", "2"});
 }
 
 TEST(LimiterEditorEntryTest, DragOnTheThresholdAutomatesIt) {

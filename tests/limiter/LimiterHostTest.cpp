@@ -72,13 +72,5 @@ TEST_F(LimiterHost, DisplayTexts) {
   });
 }
 
-// Command 1002 toggles LoMeter; other indices beyond the parameters change nothing.
-TEST_F(LimiterHost, MeterToggleCommandFlipsLoMeter) {
-  plugin->setParameter(1002, 0.0f);
-  EXPECT_EQ(plugin->getParameter(5), 1.0f);
-  plugin->setParameter(1002, 0.0f);
-  EXPECT_EQ(plugin->getParameter(5), 0.0f);
-}
-
 }  // namespace
 }  // namespace hv::test

@@ -71,8 +71,12 @@ TEST(QuenbyChain, SlopeLawAtItsEnds) {
   EXPECT_EQ(compressorSlope(0.0f), 1.0f);
   EXPECT_NEAR(compressorSlope(1.0f), 0.1f, 1e-6f);
   EXPECT_NEAR(compressorSlope(0.5f), 0.2857f, 1e-4f);
-  EXPECT_EQ(compressorSlope(-0.2f), 1.0f);
-  EXPECT_EQ(compressorSlope(std::numeric_limits<float>::quiet_NaN()), 1.0f);
+  // Stored values below 0 read as 0, NaN as the default (0.5).
+  QuenbyRig rig;
+  rig.set(kAmount, -0.2f);
+  EXPECT_EQ(rig.plugin.units(kAmount), 1.0f);
+  rig.set(kAmount, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(rig.plugin.units(kAmount), compressorSlope(0.5f));
 }
 
 TEST(QuenbyChain, EdgesInEitherOrderGiveTheSameBand) {

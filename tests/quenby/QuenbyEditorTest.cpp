@@ -3,8 +3,8 @@
 // drag reaching the host.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/quenby/Editor.h"
-#include "tests/editor/EditorRig.h"
+#include "effects/quenby/Window.h"
+#include "tests/support/EditorRig.h"
 #include "tests/quenby/QuenbyRig.h"
 
 namespace hv::quenby {
@@ -20,7 +20,7 @@ TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   Rig rig;
   rig.plugin->setSampleRate(44100.0f);
   rig.plugin->resume();
-  rig.open();
+  rig.expectWindow(608, 240);
   const auto& meters = rig.editor()->getLevelMeters();
   const auto& reductions = rig.editor()->getReductionMeters();
   const auto& images = rig.editor()->getScaleImages();
@@ -67,10 +67,6 @@ TEST(QuenbyEditorTest, OverloadLightsFollowTheGainedInput) {
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 1.0f);
   EXPECT_EQ(lights[1]->getValue(), 1.0f);
-}
-
-TEST(QuenbyEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_QUENBY_PLUGIN, 608, 240, {"1", "1.25", "1.5", "1.875", "2"});
 }
 
 TEST(QuenbyEditorEntryTest, DragOnTheThresholdAutomatesIt) {

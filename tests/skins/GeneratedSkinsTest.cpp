@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "SkinImage.h"
+#include "tests/support/SkinImage.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "host/Signals.h"
-#include "tests/support/AllocationCounter.h"
 #include "tests/support/PluginTest.h"
 
 namespace hv::test {
@@ -100,43 +99,8 @@ class EffectRig {
     return out;
   }
 
-  // Allocations while both process loops run over `main` on the main pair
-  // and `key` (else `main`) on inputs 3 and 4, and the meters are read;
-  // `between` runs between the two loops. The 32-bit output must be finite.
-  template <typename Between>
-  int allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key, Between between);
-  int allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key = {}) {
-    return allocationsWhileProcessing(main, std::move(key), [] {});
-  }
-
   ScopedDataHome home;  // before the plug-in: it reads the settings
   Plugin plugin{nullptr};
 };
-
-template <typename Plugin>
-template <typename Between>
-int EffectRig<Plugin>::allocationsWhileProcessing(const std::vector<float>& main, std::vector<float> key,
-                                                  Between between) {
-  const size_t frames = main.size();
-  if (key.empty()) key = main;
-  std::vector<float> left = main, right = main, keyLeft = key, keyRight = key;
-  std::vector<float> outLeft(frames), outRight(frames);
-  std::vector<double> wideMain(main.begin(), main.end()), wideKey(key.begin(), key.end());
-  std::vector<double> wideOutLeft(frames), wideOutRight(frames);
-  float* inputs[] = {left.data(), right.data(), keyLeft.data(), keyRight.data()};
-  float* outputs[] = {outLeft.data(), outRight.data()};
-  double* wideInputs[] = {wideMain.data(), wideMain.data(), wideKey.data(), wideKey.data()};
-  double* wideOutputs[] = {wideOutLeft.data(), wideOutRight.data()};
-  const auto n = static_cast<VstInt32>(frames);
-
-  startCountingAllocations();
-  plugin.processReplacing(inputs, outputs, n);
-  between();
-  plugin.processDoubleReplacing(wideInputs, wideOutputs, n);
-  for (int k = 0; k < 6; ++k) plugin.getMeterLevel(k);
-  const int count = stopCountingAllocations();
-  EXPECT_TRUE(allFinite(outLeft));
-  return count;
-}
 
 }  // namespace hv::test

@@ -65,10 +65,6 @@ inline std::unique_ptr<host::Instance> loadPlugin(const std::string& path) {
   return instance;
 }
 
-// Parameter indices of the test deliverables.
-enum FixtureParam { kBypass, kGain, kKeyMix, kLong, kHidden, kForceClip, kStarts, kBlocks, kLoMeter };
-constexpr int kFixtureParams = 9;
-
 // One block through the 32-bit or 64-bit loop; inputs are channels of equal length.
 template <typename Sample>
 std::vector<std::vector<Sample>> processBlock(host::Instance& plugin,

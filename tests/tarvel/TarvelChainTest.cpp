@@ -1,7 +1,7 @@
 // The Tarvel strip's audio path: no latency, polarity and input mode after
 // the input meters, the shared sections at Tarvel's indices, and finite
 // output at the rates that push the filters to their limits.
-#include "tests/channel/StripChecks.h"
+#include "tests/support/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {

@@ -3,9 +3,9 @@
 // window through the real entry.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/tarvel/Editor.h"
+#include "effects/tarvel/Window.h"
 #include "effects/tarvel/Plugin.h"
-#include "tests/editor/EditorRig.h"
+#include "tests/support/EditorRig.h"
 
 namespace hv::tarvel {
 namespace {

@@ -48,10 +48,10 @@ TEST_F(TarvelHost, DisplayTexts) {
 
 TEST_F(TarvelHost, PresetKeysAreTheKeysNotTheHostNames) {
   auto* effect = static_cast<Plugin*>(static_cast<AudioEffect*>(plugin->effect()->object));
-  EXPECT_STREQ(effect->paramKeys[kInvertL], L"InvertL");
-  EXPECT_STREQ(effect->paramKeys[kInvertR], L"InvertR");
-  EXPECT_STREQ(effect->paramKeys[kInMode], L"InMode");
-  EXPECT_STREQ(effect->paramKeys[kLoMeter], L"LoMeter");
+  EXPECT_STREQ(effect->parameter(kInvertL).key, L"InvertL");
+  EXPECT_STREQ(effect->parameter(kInvertR).key, L"InvertR");
+  EXPECT_STREQ(effect->parameter(kInMode).key, L"InMode");
+  EXPECT_STREQ(effect->parameter(kLoMeter).key, L"LoMeter");
 }
 
 // Swap L/R with the left inverted, in both process loops.

@@ -1,7 +1,7 @@
 // The Tarvel strip's own operations: section switching on touch, meters at
 // rest, rate-dependent fields before the host's first rate, and processing
 // without allocation.
-#include "tests/channel/StripChecks.h"
+#include "tests/support/StripChecks.h"
 #include "tests/tarvel/TarvelRig.h"
 
 namespace hv::tarvel {
@@ -52,14 +52,6 @@ TEST(TarvelPlugin, RunsAt44100BeforeTheFirstRate) {
   unset.resume();
   unset.processReplacing(inputs, outputs, 512);
   EXPECT_EQ(outLeft, set.run(in).first);
-}
-
-TEST(TarvelPlugin, ProcessingAllocatesNothing) {
-  TarvelRig rig;
-  for (int index : kSectionSwitches) rig.set(index, 1.0f);
-  rig.set(kInMode, 1.0f);
-  rig.set(kInvertL, 1.0f);
-  EXPECT_EQ(rig.allocationsWhileProcessing(noise(4096)), 0);
 }
 
 }  // namespace

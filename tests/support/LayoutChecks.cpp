@@ -1,4 +1,4 @@
-#include "tests/skins/LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "tests/skins/SkinImage.h"
+#include "tests/support/SkinImage.h"
 
 namespace hv::test {
 namespace {
@@ -32,17 +32,22 @@ int framesOf(const ViewSpec& view, const SkinImage& image) {
   }
 }
 
+SkinImage load(const SkinSource& skins, const char* name) {
+  return skins.folder.empty() ? loadSkin(name) : loadSkinFile(skins.folder + "/" + upper(name) + ".png");
+}
+
 }  // namespace
 
-void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, int numParams) {
+void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, const EffectInfo& info) {
   std::multiset<int> tags;
   for (const ViewSpec& view : layout.views) {
     if (isControl(view)) tags.insert(view.tag);
   }
-  const int loMeter = numParams - 1;
-  for (int tag = 0; tag < loMeter; ++tag) EXPECT_EQ(tags.count(tag), 1u) << "tag " << tag;
-  EXPECT_EQ(tags.count(loMeter), 0u);
-  EXPECT_EQ(tags.size(), static_cast<size_t>(loMeter));
+  const int controlled = info.numParams() - (info.loMeter >= 0 ? 1 : 0);
+  for (int tag = 0; tag < info.numParams(); ++tag) {
+    EXPECT_EQ(tags.count(tag), tag == info.loMeter ? 0u : 1u) << "tag " << tag;
+  }
+  EXPECT_EQ(tags.size(), static_cast<size_t>(controlled));
 }
 
 void expectSkinsLoadedOnceAndCoveringEveryView(const EditorLayout& layout) {
@@ -59,20 +64,38 @@ void expectSkinsLoadedOnceAndCoveringEveryView(const EditorLayout& layout) {
   }
 }
 
-void expectOnePopUpFormatterPerKnob(const EditorLayout& layout, int dataTag, int userData) {
+void expectEveryKnobWithAText(const EditorLayout& layout, const EffectInfo& info) {
+  const auto isParameter = [&](int index) { return index >= 0 && index < info.numParams(); };
   for (const ViewSpec& view : layout.views) {
     if (view.kind != ViewKind::Knob) continue;
-    EXPECT_NE(view.formatter == nullptr, view.formatterWithData == nullptr) << "tag " << view.tag;
-    if (view.tag == dataTag) {
-      EXPECT_NE(view.formatterWithData, nullptr);
-      EXPECT_EQ(view.userData, userData);
-    } else {
-      EXPECT_EQ(view.userData, 0) << "tag " << view.tag;
+    ASSERT_TRUE(isParameter(view.tag)) << "tag " << view.tag;
+    const ParamSpec& row = info.parameters[static_cast<size_t>(view.tag)];
+    const bool own = view.formatter != nullptr || view.dependentFormatter != nullptr;
+    EXPECT_FALSE(view.formatter != nullptr && view.dependentFormatter != nullptr) << "tag " << view.tag;
+    EXPECT_TRUE(own || row.text != nullptr || row.dependentText != nullptr || row.positionNames != nullptr)
+        << "tag " << view.tag;
+    const bool dependent = own ? view.dependentFormatter != nullptr : row.dependentText != nullptr;
+    const auto& dependsOn = own ? view.dependsOn : row.dependsOn;
+    EXPECT_EQ(dependent, isParameter(dependsOn[0])) << "tag " << view.tag;
+    EXPECT_TRUE(dependsOn[1] == -1 || isParameter(dependsOn[1])) << "tag " << view.tag;
+  }
+}
+
+void expectEverySwitchReadingItsPositions(const EditorLayout& layout, const EffectInfo& info) {
+  for (const ViewSpec& view : layout.views) {
+    if (view.kind != ViewKind::OnOffButton && view.kind != ViewKind::VerticalSwitch) continue;
+    ASSERT_TRUE(view.tag >= 0 && view.tag < info.numParams()) << "tag " << view.tag;
+    const SwitchReading& reading = info.parameters[static_cast<size_t>(view.tag)].reading;
+    ASSERT_TRUE(reading.isSwitch()) << "tag " << view.tag;
+    EXPECT_EQ(reading.positions, view.kind == ViewKind::OnOffButton ? 2 : view.positions) << "tag " << view.tag;
+    for (int k = 0; k < reading.positions; ++k) {
+      const float stored = reading.valueOf(k);
+      EXPECT_EQ(reading.position(stored, stored), k) << "tag " << view.tag;
     }
   }
 }
 
-void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout) {
+void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout, const SkinSource& skins) {
   for (const ViewSpec& view : layout.views) {
     EXPECT_GE(view.rect.left, 0);
     EXPECT_GE(view.rect.top, 0);
@@ -83,7 +106,7 @@ void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout) {
     }
     for (const char* skin : {view.skin, view.skin2}) {
       if (skin == nullptr) continue;
-      const SkinImage image = loadSkin(skin);
+      const SkinImage image = load(skins, skin);
       ASSERT_TRUE(image.valid()) << skin;
       const int frames = framesOf(view, image);
       ASSERT_GT(frames, 0) << skin;
@@ -105,8 +128,8 @@ void expectEveryControlNamed(const EditorLayout& layout, const SkinDesign& desig
   }
 }
 
-void expectCaptionsUnderTheKnobs(const EditorLayout& layout) {
-  const SkinImage background = loadSkin("Background");
+void expectCaptionsUnderTheKnobs(const EditorLayout& layout, const SkinSource& skins) {
+  const SkinImage background = load(skins, "Background");
   ASSERT_TRUE(background.valid());
   for (const ViewSpec& view : layout.views) {
     if (view.kind != ViewKind::Knob) continue;

@@ -1,4 +1,4 @@
-#include "SkinImage.h"
+#include "tests/support/SkinImage.h"
 
 #include <cairo.h>
 
@@ -28,6 +28,17 @@ SkinImage::SkinImage(platform::ResourceData data) {
   if (!data) return;
   Reader reader{data.bytes, data.size};
   cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readChunk, &reader);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return;
+  }
+  surface_ = surface;
+  width_ = cairo_image_surface_get_width(surface);
+  height_ = cairo_image_surface_get_height(surface);
+}
+
+SkinImage::SkinImage(const std::string& path) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return;

@@ -1,4 +1,4 @@
-// Checks of the sections Channel and Tarvel share (effects/channel/Strip*),
+// Checks of the sections Channel and Tarvel share (effects/strip),
 // run by each strip's suite on its own Plugin: the shared indices are the
 // same in both, the strip's own ones are passed in.
 #pragma once
@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "effects/channel/StripParameters.h"
+#include "effects/strip/StripParameters.h"
 #include "tests/support/EffectRig.h"
 #include "vst/AudioEffect.h"
 

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "platform/Resources.h"
 
 namespace hv::test {
@@ -15,6 +17,8 @@ struct Rgba {
 class SkinImage {
  public:
   explicit SkinImage(platform::ResourceData data);
+  // A PNG file.
+  explicit SkinImage(const std::string& path);
   SkinImage(const SkinImage&) = delete;
   SkinImage& operator=(const SkinImage&) = delete;
   ~SkinImage();
@@ -33,5 +37,7 @@ class SkinImage {
 
 // The embedded skin of that name, decoded.
 SkinImage loadSkin(const char* name);
+// A skin image drawn into a file.
+inline SkinImage loadSkinFile(const std::string& path) { return SkinImage(path); }
 
 }  // namespace hv::test

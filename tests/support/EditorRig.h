@@ -22,7 +22,7 @@
 #include "editor/ParamDisplay.h"
 #include "host/HostContext.h"
 #include "host/Instance.h"
-#include "tests/editor/Automation.h"
+#include "tests/support/Automation.h"
 #include "tests/support/PluginTest.h"
 
 namespace hv::test {
@@ -263,7 +263,7 @@ void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRang
   rig.plugin->setParameter(lowRange, 1.0f);
   rig.plugin->setParameter(threshold, 0.0f);
   rig.open();
-  EXPECT_TRUE(rig.editor()->isGateLowRange());
+  EXPECT_GT(rig.editor()->shownValue(lowRange), 0.0f);  // what the pop-up reads
   EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
   rig.click(static_cast<int>(lowRangeSwitch.h), static_cast<int>(lowRangeSwitch.v));
   EXPECT_EQ(rig.plugin->getParameter(lowRange), 0.0f);
@@ -273,7 +273,7 @@ void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRang
   EXPECT_EQ(describe(rig.automation()), describe(records));
   rig.idle();
   EXPECT_EQ(rig.popupText(threshold), "-40.0 dB");
-  EXPECT_FALSE(rig.editor()->isGateLowRange());
+  EXPECT_EQ(rig.editor()->shownValue(lowRange), 0.0f);
   // The host's automation and a preset's refresh reach it too: any value
   // but 0 is the low range.
   rig.plugin->setParameter(lowRange, 0.3f);
