@@ -120,6 +120,23 @@ for dll in "$windows"/plugins/*_64.dll; do
   done
 done
 
+# Switches given host values between their positions stand where the effect
+# processes: the same picture as at the positions' own values (the order at
+# 0.3 runs G-C-E, Bypass and a section switch at 0.3 are on, the band shape at
+# -0.5 is a shelf).
+channel="$windows/plugins/Channel_64.dll"
+between="$out/channel-between.png"
+at="$out/channel-at-positions.png"
+{ wine "$host" --quiet "$(winpath "$channel")" --set GCEOrder=0.3 --set Bypass=0.3 --set GateOn=0.3 \
+    --set LFPkOn=-0.5 --set LoMeter=0.2 --editor-png "$(winpath "$between")" 2>&1 || true; } >/dev/null
+{ wine "$host" --quiet "$(winpath "$channel")" --set GCEOrder=0 --set Bypass=1 --set GateOn=1 \
+    --set LFPkOn=0 --set LoMeter=1 --editor-png "$(winpath "$at")" 2>&1 || true; } >/dev/null
+if [ -s "$between" ] && cmp -s "$between" "$at"; then
+  pass "switches between positions drawn where Channel processes"
+else
+  fail "switches between positions: $between differs from $at"
+fi
+
 # 3. Gestures as window messages to the editor's window. The logo menu is the
 # native popup: the keys pick "Initialize", which puts Gain and ForceClip
 # back to their defaults.

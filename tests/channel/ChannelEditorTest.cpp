@@ -25,6 +25,33 @@ constexpr CPoint kInputKnob{536, 196};
 constexpr CPoint kOutputKnob{648, 196};
 constexpr int kSectionSwitches[] = {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLimitOn};
 
+// Host values between a switch's positions: the switch stands where the
+// strip processes, as the text the host shows says (the order at 0.3 runs
+// G-C-E; Bypass at 0.3 or -0.5 fades, and reads "true" only above 0).
+TEST(ChannelEditorTest, SwitchesStandWhereTheStripProcesses) {
+  const struct {
+    int index;
+    float stored;
+    float shown;
+    const char* text;
+  } cases[] = {
+      {kGCEOrder, 0.3f, 0.0f, "G-C-E"}, {kGCEOrder, 0.34f, 0.5f, "G-E-C"}, {kGCEOrder, 0.65f, 0.5f, "G-E-C"},
+      {kGCEOrder, 0.7f, 1.0f, "E-G-C"}, {kBypass, 0.3f, 1.0f, "true"},    {kBypass, -0.5f, 1.0f, "false"},
+      {kGateOn, 0.3f, 1.0f, "true"},    {kGateOn, -0.5f, 0.0f, "false"},  {kHFPkOn, 0.01f, 1.0f, "true"},
+  };
+  Rig rig;
+  rig.open();
+  for (const auto& c : cases) {
+    rig.plugin->setParameter(c.index, c.stored);
+    rig.idle();
+    EXPECT_EQ(rig.editor()->getControl(c.index)->getValue(), c.shown) << c.index << " at " << c.stored;
+    char text[16] = {};
+    rig.plugin->getParameterDisplay(c.index, text);
+    EXPECT_STREQ(text, c.text) << c.index << " at " << c.stored;
+    EXPECT_EQ(rig.plugin->getParameter(c.index), c.stored);
+  }
+}
+
 TEST(ChannelEditorTest, GateThresholdPopUpFollowsTheLowRangeSwitch) {
   Rig rig;
   test::expectThresholdPopUpFollowsTheLowRange(rig, kGTThresh, kGTLoThr, kGateLowRangeSwitch);
