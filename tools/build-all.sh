@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${HV_JOBS:-$(nproc)}
+# CI sets HV_WARNINGS_AS_ERRORS=ON: a warning then fails the build.
+werror=${HV_WARNINGS_AS_ERRORS:-OFF}
 
 # 1. Packages (apt-get, only when something is missing).
 mapfile -t packages < <(grep -v '^#' tools/packages.txt | sed '/^$/d')
@@ -28,11 +30,11 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
 fi
 
 # 2. Linux (native tools, tests, benchmarks, .so deliverables).
-cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_WARNINGS_AS_ERRORS="$werror"
 cmake --build build/linux -j "$jobs"
 
 # 3. Windows (DLL deliverables and hv-host.exe), with the native skin generator.
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_WARNINGS_AS_ERRORS="$werror" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DHV_NATIVE_TOOLS_DIR="$root/build/linux/tools"
 cmake --build build/windows -j "$jobs"
