@@ -20,6 +20,12 @@ enum class MeterKind : uint8_t {
 
 constexpr float meterRestValue(MeterKind kind) { return kind == MeterKind::Reduction ? 1.0f : 0.0f; }
 
+// The meters of the dynamics processors' meter block: input left and right,
+// a gain reduction, output left and right; or the four levels alone.
+inline constexpr MeterKind kLevelsAndReduction[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction,
+                                                    MeterKind::Level, MeterKind::Level};
+inline constexpr MeterKind kLevelsOnly[] = {MeterKind::Level, MeterKind::Level, MeterKind::Level, MeterKind::Level};
+
 struct EffectInfo {
   const char* pluginName = nullptr;        // "Channel": preset dialog filter
   const char* effectName = nullptr;        // "HV Channel": effect and product name, message-box caption

@@ -45,9 +45,6 @@ inline constexpr ParamSpec kParameters[kNumParams] = {
     onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
 };
 
-inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Level,
-                                        MeterKind::Level};
-
 inline constexpr EffectInfo kEffect{
     .pluginName = "Compressor",
     .effectName = "HV Compressor",
@@ -55,7 +52,7 @@ inline constexpr EffectInfo kEffect{
     .presetExtension = "q03",
     .parameters = kParameters,
     .numInputs = 4,
-    .meters = kMeters,
+    .meters = kLevelsAndReduction,
     .loMeter = kLoMeter,
 };
 

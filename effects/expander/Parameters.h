@@ -31,7 +31,7 @@ inline constexpr EffectInfo kEffect{
     .presetExtension = "q21",
     .parameters = kParameters,
     .numInputs = 4,
-    .meters = gate::kMeters,
+    .meters = kLevelsOnly,
     .loMeter = kLoMeter,
 };
 

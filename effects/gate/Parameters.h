@@ -31,7 +31,6 @@ enum Param : int {
 // Meters: input left and right (the filtered key while Listen is on), output
 // left and right.
 enum Meter : int { kMeterInLeft, kMeterInRight, kMeterOutLeft, kMeterOutRight };
-inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Level, MeterKind::Level};
 
 // The table of a keyed gate: the Gate's rows with its own rows 7 and 8.
 // Thresh's text reads LoThresh.
@@ -62,7 +61,7 @@ inline constexpr EffectInfo kEffect{
     .presetExtension = "q04",
     .parameters = kParameters,
     .numInputs = 4,
-    .meters = kMeters,
+    .meters = kLevelsOnly,
     .loMeter = kLoMeter,
 };
 

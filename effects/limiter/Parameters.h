@@ -23,16 +23,13 @@ inline constexpr ParamSpec kParameters[kNumParams] = {
     onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
 };
 
-inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Level,
-                                        MeterKind::Level};
-
 inline constexpr EffectInfo kEffect{
     .pluginName = "Limiter",
     .effectName = "HV Limiter",
     .idChar = '4',
     .presetExtension = "q05",
     .parameters = kParameters,
-    .meters = kMeters,
+    .meters = kLevelsAndReduction,
     .loMeter = kLoMeter,
 };
 

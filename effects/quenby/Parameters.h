@@ -55,16 +55,13 @@ inline constexpr ParamSpec kParameters[kNumParams] = {
     onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
 };
 
-inline constexpr MeterKind kMeters[] = {MeterKind::Level, MeterKind::Level, MeterKind::Reduction, MeterKind::Level,
-                                        MeterKind::Level};
-
 inline constexpr EffectInfo kEffect{
     .pluginName = "Quenby",
     .effectName = "HV Quenby",
     .idChar = 'M',
     .presetExtension = "q23",
     .parameters = kParameters,
-    .meters = kMeters,
+    .meters = kLevelsAndReduction,
     .loMeter = kLoMeter,
 };
 

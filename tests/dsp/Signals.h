@@ -6,21 +6,21 @@
 #include <functional>
 #include <vector>
 
+#include "base/Noise.h"
+
 namespace hv::test {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Deterministic noise in -1..1 (a plain LCG: identical on every platform).
+// Deterministic noise in -1..1 as floats: the suite's one generator
+// (base/Noise.h), identical on every platform.
 class Noise {
  public:
-  explicit Noise(uint32_t seed = 12345u) : state_(seed) {}
-  float next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
-  }
+  explicit Noise(uint64_t seed = 12345u) : generator(seed) {}
+  float next() { return static_cast<float>(generator.next()); }
 
  private:
-  uint32_t state_;
+  NoiseGenerator generator;
 };
 
 // Peak amplitude of a block's output for a sine of `hz`, measured after the

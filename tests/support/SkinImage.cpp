@@ -27,18 +27,12 @@ cairo_status_t readChunk(void* closure, unsigned char* data, unsigned int length
 SkinImage::SkinImage(platform::ResourceData data) {
   if (!data) return;
   Reader reader{data.bytes, data.size};
-  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readChunk, &reader);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return;
-  }
-  surface_ = surface;
-  width_ = cairo_image_surface_get_width(surface);
-  height_ = cairo_image_surface_get_height(surface);
+  adopt(cairo_image_surface_create_from_png_stream(readChunk, &reader));
 }
 
-SkinImage::SkinImage(const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+SkinImage::SkinImage(const std::string& path) { adopt(cairo_image_surface_create_from_png(path.c_str())); }
+
+void SkinImage::adopt(cairo_surface_t* surface) {
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return;

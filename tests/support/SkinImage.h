@@ -30,6 +30,9 @@ class SkinImage {
   Rgba at(int x, int y) const;
 
  private:
+  // Keeps a decoded surface; one that failed to decode leaves the image empty.
+  void adopt(cairo_surface_t* surface);
+
   cairo_surface_t* surface_ = nullptr;
   int width_ = 0;
   int height_ = 0;
