@@ -16,6 +16,7 @@ PluginBase::PluginBase(audioMasterCallback audioMaster, const EffectInfo& effect
     : AudioEffectX(audioMaster, 1, effect.numParams()),
       meters(effect.meters),
       info(effect),
+      rows(effect.parameters.data()),
       values(std::make_unique<Relaxed<float>[]>(static_cast<size_t>(effect.numParams()))),
       forceClip(effect.forceClip) {
   setNumInputs(info.numInputs);

@@ -41,7 +41,7 @@ class PluginBase : public AudioEffectX {
   const EffectInfo& effectInfo() const { return info; }
   int numParameters() const { return info.numParams(); }
   // The row of a parameter index (0..N-1).
-  const ParamSpec& parameter(int index) const { return info.parameters[static_cast<size_t>(index)]; }
+  const ParamSpec& parameter(int index) const { return rows[index]; }
   bool isParameter(VstInt32 index) const {
     return static_cast<unsigned>(index) < static_cast<unsigned>(info.numParams());
   }
@@ -62,6 +62,38 @@ class PluginBase : public AudioEffectX {
   // A switch's position as the effect processes it (the row's reading).
   int position(int index) const { return parameter(index).reading.position(values[index], heldValue(index)); }
   bool isOn(int index) const { return position(index) != 0; }
+  // The same reads with the row taken from the effect's constexpr table at
+  // compile time, so that its law and reading are bound into the code rather
+  // than looked up: for what the audio code reads on every frame.
+  template <const auto& Table, int Index>
+  float unitsOf() const {
+    constexpr Law law = Table[Index].law;
+    if constexpr (law == nullptr) {
+      return heldValue(Index);
+    } else {
+      return law(heldValue(Index));
+    }
+  }
+  template <const auto& Table, int Index>
+  int positionOf() const {
+    constexpr SwitchReading reading = Table[Index].reading;
+    if constexpr (reading.rule == SwitchReading::Rule::OnAboveZero) {
+      // The held value is above 0 exactly when the stored one is, but for
+      // NaN, which reads as the default.
+      const float stored = values[Index];
+      if constexpr (Table[Index].defaultValue > 0.0f) {
+        return !(stored <= 0.0f) ? 1 : 0;
+      } else {
+        return stored > 0.0f ? 1 : 0;
+      }
+    } else {
+      return reading.position(values[Index], heldValue(Index));
+    }
+  }
+  template <const auto& Table, int Index>
+  bool isOnOf() const {
+    return positionOf<Table, Index>() != 0;
+  }
   // The text of a parameter as the host and the pop-ups show it, from the
   // held values; false when the row has none (the effect writes it).
   bool parameterText(int index, char* text) const;
@@ -129,6 +161,7 @@ class PluginBase : public AudioEffectX {
   void startBlock(VstInt32 sampleFrames);
 
   const EffectInfo& info;
+  const ParamSpec* const rows;  // info.parameters, read on every frame
   GlobalSettings settings;
   std::unique_ptr<Relaxed<float>[]> values;
   char programName[kVstMaxProgNameLen + 1];

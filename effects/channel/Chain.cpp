@@ -14,13 +14,13 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 }
 
 void Plugin::limiterStage(float& l, float& r) {
-  const bool limiterOn = isOn(kLimitOn);
+  const bool limiterOn = isOnOf<kParameters, kLimitOn>();
   if (limiterOn) {
-    limiter.releaseCoef = limiterCoefficient(units(kLMRel), limiter.sampleRate);
+    limiter.releaseCoef = limiterCoefficient(unitsOf<kParameters, kLMRel>(), limiter.sampleRate);
   }
   const bool limiterBypass = !limiterOn || v(kBypass) > 0.0f;
-  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(units(kLMThresh)));
-  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(units(kLMClip)));
+  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(unitsOf<kParameters, kLMThresh>()));
+  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(unitsOf<kParameters, kLMClip>()));
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

@@ -32,30 +32,30 @@ void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, 
 }  // namespace
 
 void StripPlugin::beginBlock(int sampleFrames) {
-  compressorEnvelope.setTimes(units(kCPAtt), units(kCPRel));
+  compressorEnvelope.setTimes(stripUnits<kCPAtt>(), stripUnits<kCPRel>());
   SmoothedPluginBase::beginBlock(sampleFrames);
 }
 
 void StripPlugin::inputFilters(float& l, float& r) {
   const float half = getSampleRate() * 0.5f;
-  const float fHighPass = smooth(kSmoothHighPassCut, units(kHPFCut) / half);
-  const float fLowPass = smooth(kSmoothLowPassCut, units(kLPFCut) / half);
-  if (isOn(kHPFOn)) filterPair(highPass, highPassWarp(fHighPass), l, r);
-  if (isOn(kLPFOn)) filterPair(lowPass, lowPassWarp(fLowPass), l, r);
+  const float fHighPass = smooth(kSmoothHighPassCut, stripUnits<kHPFCut>() / half);
+  const float fLowPass = smooth(kSmoothLowPassCut, stripUnits<kLPFCut>() / half);
+  if (stripOn<kHPFOn>()) filterPair(highPass, highPassWarp(fHighPass), l, r);
+  if (stripOn<kLPFOn>()) filterPair(lowPass, lowPassWarp(fLowPass), l, r);
 }
 
 void StripPlugin::updateTimeConstants() {
-  if (isOn(kGateOn)) {
-    gateEnvelope.setTimes(units(kGTAtt), units(kGTRel));
-    gateEnvelope.holdSamples = units(kGTHold) * 0.001f * gateEnvelope.sampleRate;
+  if (stripOn<kGateOn>()) {
+    gateEnvelope.setTimes(stripUnits<kGTAtt>(), stripUnits<kGTRel>());
+    gateEnvelope.holdSamples = stripUnits<kGTHold>() * 0.001f * gateEnvelope.sampleRate;
   }
-  if (isOn(kCompOn)) compressorEnvelope.setTimes(units(kCPAtt), units(kCPRel));
+  if (stripOn<kCompOn>()) compressorEnvelope.setTimes(stripUnits<kCPAtt>(), stripUnits<kCPRel>());
 }
 
 void StripPlugin::sectionStage(float& l, float& r) {
   inputFilters(l, r);
   updateTimeConstants();
-  switch (position(kGCEOrder)) {
+  switch (positionOf<kStripParams, kGCEOrder>()) {
     case 0:
       gate(l, r);
       compressor(l, r);
@@ -76,7 +76,7 @@ void StripPlugin::sectionStage(float& l, float& r) {
 }
 
 void StripPlugin::equaliser(float& l, float& r) {
-  if (!isOn(kEQOn)) return;
+  if (!stripOn<kEQOn>()) return;
   const float half = getSampleRate() * 0.5f;
   // Smoothed normalised frequency and gain of a band; a band whose smoothed
   // gain is exactly flat runs no record (NaN is not flat).
@@ -85,12 +85,12 @@ void StripPlugin::equaliser(float& l, float& r) {
     float gain;
     bool flat() const { return gain == 0.5f; }
   };
-  const auto band = [&](int freqSmoother, int freqParam, int gainSmoother, int gainParam) {
-    const float fn = smooth(freqSmoother, units(freqParam) / half);
+  const auto band = [&](int freqSmoother, float hz, int gainSmoother, int gainParam) {
+    const float fn = smooth(freqSmoother, hz / half);
     return BandSetting{fn, smooth(gainSmoother, v(gainParam))};
   };
 
-  const BandSetting low = band(kSmoothLFFreq, kLFFreq, kSmoothLFGain, kLFGain);
+  const BandSetting low = band(kSmoothLFFreq, stripUnits<kLFFreq>(), kSmoothLFGain, kLFGain);
   if (!low.flat()) {
     if (isOn(indices.lfPkOn))
       processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
@@ -98,13 +98,13 @@ void StripPlugin::equaliser(float& l, float& r) {
       processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
   }
 
-  const BandSetting lowMid = band(kSmoothLMFFreq, kLMFFreq, kSmoothLMFGain, kLMFGain);
+  const BandSetting lowMid = band(kSmoothLMFFreq, stripUnits<kLMFFreq>(), kSmoothLMFGain, kLMFGain);
   if (!lowMid.flat()) processPair(lowMidBell, l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
 
-  const BandSetting highMid = band(kSmoothHMFFreq, kHMFFreq, kSmoothHMFGain, kHMFGain);
+  const BandSetting highMid = band(kSmoothHMFFreq, stripUnits<kHMFFreq>(), kSmoothHMFGain, kHMFGain);
   if (!highMid.flat()) processPair(highMidBell, l, r, highMid.fn, v(kHMFQ), highMid.gain);
 
-  const BandSetting high = band(kSmoothHFFreq, kHFFreq, kSmoothHFGain, kHFGain);
+  const BandSetting high = band(kSmoothHFFreq, stripUnits<kHFFreq>(), kSmoothHFGain, kHFGain);
   if (!high.flat()) {
     if (isOn(indices.hfPkOn))
       processPair(highBell, l, r, high.fn, v(indices.hfq), high.gain);
@@ -114,22 +114,22 @@ void StripPlugin::equaliser(float& l, float& r) {
 }
 
 void StripPlugin::gate(float& l, float& r) {
-  if (!isOn(kGateOn)) return;
+  if (!stripOn<kGateOn>()) return;
   const float db = gateThresholdDb(v(kGTThresh), isOn(indices.gtLoThr));
   const float threshold = smooth(kSmoothGateThreshold, dbToLinear(db));
   gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
 }
 
 void StripPlugin::compressor(float& l, float& r) {
-  if (!isOn(kCompOn)) return;
+  if (!stripOn<kCompOn>()) return;
   float compressedLeft = l;
   float compressedRight = r;
-  const float threshold = smooth(kSmoothCompThreshold, units(kCPThresh));
-  const float slope = smooth(kSmoothCompSlope, units(kCPRatio));
+  const float threshold = smooth(kSmoothCompThreshold, stripUnits<kCPThresh>());
+  const float slope = smooth(kSmoothCompSlope, stripUnits<kCPRatio>());
   // One detector for both channels, fed before compression.
   const float gain =
       compressorEnvelope.process(compressedLeft, compressedRight, threshold, slope, louder(l, r));
-  const float makeup = smooth(kSmoothMakeup, units(kCPMakeup));
+  const float makeup = smooth(kSmoothMakeup, stripUnits<kCPMakeup>());
   const float mix = smooth(kSmoothCompMix, v(kCPMix));
   l = mix * compressedLeft * makeup + (1.0f - mix) * l;
   r = mix * compressedRight * makeup + (1.0f - mix) * r;

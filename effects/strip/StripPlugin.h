@@ -56,6 +56,17 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   void switchSectionOn(int index);
 
  protected:
+  // The shared rows' reads bound at compile time: a strip makes a dozen of
+  // them on every frame.
+  template <int Index>
+  float stripUnits() const {
+    return unitsOf<kStripParams, Index>();
+  }
+  template <int Index>
+  bool stripOn() const {
+    return isOnOf<kStripParams, Index>();
+  }
+
   // The input gain, then the input meters take the pair.
   void inputStage(float& left, float& right) { gainInput(left, right, kInput, kSmoothInputGain); }
   // The input filters, the sections in the GCEOrder order, the output gain.

@@ -14,9 +14,9 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 }
 
 void Plugin::inputMode(float& l, float& r) {
-  if (isOn(kInvertL)) l = -l;
-  if (isOn(kInvertR)) r = -r;
-  switch (position(kInMode)) {
+  if (isOnOf<kParameters, kInvertL>()) l = -l;
+  if (isOnOf<kParameters, kInvertR>()) r = -r;
+  switch (positionOf<kParameters, kInMode>()) {
     case kSwapLeftRight: {
       const float swapped = l;
       l = r;
