@@ -78,10 +78,10 @@ struct SkinDesign {
   const char* effectName = nullptr;  // "HV Channel"
   SkinFamily family = SkinFamily::Other;
   LayoutRect nameRect;  // where the effect name stands, centred
-  std::span<const SkinSection> sections;
-  std::span<const SkinLabel> labels;
-  std::span<const SkinPositionNames> positionNames;
-  std::span<const SkinText> texts;
+  std::span<const SkinSection> sections = {};
+  std::span<const SkinLabel> labels = {};
+  std::span<const SkinPositionNames> positionNames = {};
+  std::span<const SkinText> texts = {};
 };
 
 }  // namespace hv
