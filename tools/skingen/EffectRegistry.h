@@ -1,6 +1,6 @@
 // The effects whose layout and design the generator was linked with. The
-// build generates the list from every effect folder that has a library
-// hv_<effect>_layout (cmake/HvSkins.cmake).
+// build generates the list from the registered skin sources: every effect
+// folder's hv_<effect>_window and the test deliverable's (cmake/HvSkins.cmake).
 #pragma once
 
 #include <span>
