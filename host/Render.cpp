@@ -43,8 +43,15 @@ bool renderWith(Instance& instance, const AudioData& main, const AudioData* auxi
 
   output.sampleRate = main.sampleRate;
   output.resize(static_cast<int>(outputs), frames);
+  std::vector<ParameterChange> changes = options.changes;
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const ParameterChange& a, const ParameterChange& b) { return a.frame < b.frame; });
+  auto nextChange = changes.begin();
   for (size_t start = 0; start < frames; start += block) {
     const size_t count = std::min(block, frames - start);
+    for (; nextChange != changes.end() && nextChange->frame <= start; ++nextChange) {
+      instance.setParameter(nextChange->index, nextChange->value);
+    }
     for (size_t i = 0; i < inputs; ++i) {
       Sample* destination = inputPointers[i];
       const std::vector<double>* source = sources[i];
@@ -83,17 +90,22 @@ bool validOptions(const Instance& instance, const RenderOptions& options, std::s
 // the outputs go to one block of scratch, so the host adds next to nothing.
 template <typename Sample>
 std::optional<double> timeProcessing(Instance& instance, double seconds, int sampleRate,
-                                     const RenderOptions& options) {
+                                     const RenderOptions& options, const BenchSignals& signals) {
   const auto inputs = static_cast<size_t>(std::max(instance.numInputs(), 0));
   const auto outputs = static_cast<size_t>(std::max(instance.numOutputs(), 0));
   const auto block = static_cast<size_t>(options.blockSize);
   const auto frames = static_cast<size_t>(seconds * sampleRate);
   if (frames == 0) return std::nullopt;
-  SignalSpec noise;
-  noise.kind = SignalKind::Noise;
-  const AudioData source = generateSignal(noise, sampleRate, frames, std::max<int>(static_cast<int>(inputs), 1));
+  const int channels = std::max<int>(static_cast<int>(inputs), 1);
+  const AudioData main = generateSignal(signals.main, sampleRate, frames, channels);
+  const AudioData sidechain =
+      signals.sidechain ? generateSignal(*signals.sidechain, sampleRate, frames, 2) : AudioData{};
   std::vector<std::vector<Sample>> input(inputs);
-  for (size_t i = 0; i < inputs; ++i) input[i].assign(source.channels[i].begin(), source.channels[i].end());
+  for (size_t i = 0; i < inputs; ++i) {
+    const bool fromSidechain = signals.sidechain && i >= 2 && i < 4;
+    const std::vector<double>& source = fromSidechain ? sidechain.channels[i - 2] : main.channels[i];
+    input[i].assign(source.begin(), source.end());
+  }
   std::vector<std::vector<Sample>> scratch(options.inPlace ? std::max(inputs, outputs) : outputs,
                                            std::vector<Sample>(block));
   std::vector<Sample*> inputPointers(std::max<size_t>(inputs, 1), nullptr);
@@ -146,13 +158,13 @@ bool render(Instance& instance, const AudioData& main, const AudioData* auxiliar
 }
 
 std::optional<double> benchmark(Instance& instance, double seconds, int sampleRate,
-                                const RenderOptions& options) {
+                                const RenderOptions& options, const BenchSignals& signals) {
   std::string error;
   if (!validOptions(instance, options, error) || !(seconds > 0.0) || sampleRate <= 0) {
     return std::nullopt;
   }
-  return options.doublePrecision ? timeProcessing<double>(instance, seconds, sampleRate, options)
-                                 : timeProcessing<float>(instance, seconds, sampleRate, options);
+  return options.doublePrecision ? timeProcessing<double>(instance, seconds, sampleRate, options, signals)
+                                 : timeProcessing<float>(instance, seconds, sampleRate, options, signals);
 }
 
 }  // namespace hv::host

@@ -14,6 +14,25 @@ constexpr double kTwoPi = 6.28318530717958647692;
 
 double fractionalPart(double value) { return value - std::floor(value); }
 
+// The program signal: its chord, swell and bursts, and the scale that brings
+// its RMS level to about 1 before the amplitude.
+struct ProgramTone {
+  double frequency, amplitude;
+};
+constexpr ProgramTone kProgramChord[] = {{110.0, 0.3}, {277.18, 0.2}, {1318.5, 0.12}};
+constexpr double kProgramSwellHz = 0.5;
+constexpr double kProgramBurstsPerSecond = 4.0;
+constexpr double kProgramBurstDecaySeconds = 0.03;
+constexpr double kProgramBurstLevel = 2.0;
+constexpr double kProgramScale = 2.97;
+// -18 dBFS.
+constexpr double kProgramAmplitude = 0.12589254117941673;
+
+double sineAt(double frequency, size_t n, double rate) {
+  // The phase from the frame index, not accumulated: no drift.
+  return portableSin(kTwoPi * fractionalPart(frequency * static_cast<double>(n) / rate));
+}
+
 }  // namespace
 
 std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& error) {
@@ -34,12 +53,16 @@ std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& 
   } else if (name == "silence") {
     signalSpec.kind = SignalKind::Silence;
     signalSpec.amplitude = 0.0;
+  } else if (name == "program") {
+    signalSpec.kind = SignalKind::Program;
+    signalSpec.amplitude = kProgramAmplitude;
+    maxNumbers = 2;
   } else if (name == "sweep") {
     signalSpec.kind = SignalKind::Sweep;
     signalSpec.frequency = 20.0;
     maxNumbers = 3;
   } else {
-    error = "unknown signal '" + name + "' (sine, noise, impulse, silence, sweep)";
+    error = "unknown signal '" + name + "' (sine, noise, impulse, silence, sweep, program)";
     return std::nullopt;
   }
   if (parts.size() - 1 > maxNumbers) {
@@ -61,6 +84,7 @@ std::optional<SignalSpec> parseSignalSpec(const std::string& text, std::string& 
       if (numbers.size() > 1) signalSpec.amplitude = numbers[1];
       break;
     case SignalKind::Noise:
+    case SignalKind::Program:
       if (numbers.size() > 0) signalSpec.amplitude = numbers[0];
       if (numbers.size() > 1) {
         if (numbers[1] < 0.0 || numbers[1] != std::floor(numbers[1]) || numbers[1] > 9.0e15) {
@@ -97,17 +121,29 @@ AudioData generateSignal(const SignalSpec& signalSpec, int sampleRate, size_t fr
   const double rate = sampleRate;
   switch (signalSpec.kind) {
     case SignalKind::Sine:
-      for (size_t n = 0; n < frames; ++n) {
-        // The phase from the frame index, not accumulated: no drift.
-        const double cycles = fractionalPart(signalSpec.frequency * static_cast<double>(n) / rate);
-        first[n] = signalSpec.amplitude * portableSin(kTwoPi * cycles);
-      }
+      for (size_t n = 0; n < frames; ++n) first[n] = signalSpec.amplitude * sineAt(signalSpec.frequency, n, rate);
       break;
     case SignalKind::Noise:
       for (int channel = 0; channel < channels; ++channel) {
         NoiseGenerator noise(signalSpec.seed + 0x1000193ull * static_cast<uint64_t>(channel));
         for (double& sample : audio.channels[static_cast<size_t>(channel)]) {
           sample = signalSpec.amplitude * noise.next();
+        }
+      }
+      return audio;
+    case SignalKind::Program:
+      for (int channel = 0; channel < channels; ++channel) {
+        NoiseGenerator noise(signalSpec.seed + 0x1000193ull * static_cast<uint64_t>(channel));
+        std::vector<double>& samples = audio.channels[static_cast<size_t>(channel)];
+        for (size_t n = 0; n < frames; ++n) {
+          double chord = 0.0;
+          for (const ProgramTone& tone : kProgramChord) chord += tone.amplitude * sineAt(tone.frequency, n, rate);
+          const double swell = 0.6 + 0.4 * sineAt(kProgramSwellHz, n, rate);
+          const double burstAge =
+              fractionalPart(kProgramBurstsPerSecond * static_cast<double>(n) / rate) / kProgramBurstsPerSecond;
+          const double burst =
+              kProgramBurstLevel * noise.next() * portableExp(-burstAge / kProgramBurstDecaySeconds);
+          samples[n] = signalSpec.amplitude * kProgramScale * (chord * swell + burst);
         }
       }
       return audio;

@@ -6,6 +6,9 @@
 //   impulse[:AMP]               one sample at frame 0, default 1.0
 //   silence
 //   sweep[:FROM[:TO[:AMP]]]     exponential over the whole length, default 20 Hz to 20 kHz, 0.5
+//   program[:AMP[:SEED]]        like program material: a swelling chord of three tones and
+//                               decaying noise bursts four times a second, about AMP RMS
+//                               (default 0.126, -18 dBFS); each channel its own noise
 #pragma once
 
 #include <cstddef>
@@ -18,7 +21,7 @@
 
 namespace hv::host {
 
-enum class SignalKind { Sine, Noise, Impulse, Silence, Sweep };
+enum class SignalKind { Sine, Noise, Impulse, Silence, Sweep, Program };
 
 struct SignalSpec {
   SignalKind kind = SignalKind::Sine;

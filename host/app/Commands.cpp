@@ -41,9 +41,30 @@ int runCompare(const Options& options, std::ostream& out, std::ostream& err) {
   return within ? 0 : 1;
 }
 
-// Loads and configures one effect: rate, block size, time, dialogs, parameters.
-std::unique_ptr<Instance> prepare(const std::string& path, const Options& options, double sampleRate,
-                                  std::ostream& err) {
+// The index a setting names: a name first, so that an effect may name a
+// parameter "3"; else an index. -1 (reported) when the effect has neither.
+VstInt32 settingIndex(Instance& instance, const ParameterSetting& setting, std::ostream& err) {
+  VstInt32 index = instance.findParameter(setting.target);
+  if (index < 0) {
+    const std::optional<long long> number = parseInteger(setting.target);
+    if (number && *number >= 0 && *number < instance.numParams()) {
+      index = static_cast<VstInt32>(*number);
+    }
+  }
+  if (index < 0) err << "hv-host: " << instance.effectName() << " has no parameter " << setting.target << "\n";
+  return index;
+}
+
+// The settings of plug-in p alone.
+const std::vector<ParameterSetting>& ownSettings(const Options& options, size_t p) {
+  static const std::vector<ParameterSetting> none;
+  return p < options.pluginSettings.size() ? options.pluginSettings[p] : none;
+}
+
+// Loads and configures one effect: rate, block size, time, dialogs, the
+// parameters of every plug-in and then its own.
+std::unique_ptr<Instance> prepare(const std::string& path, const std::vector<ParameterSetting>& ownSettings,
+                                  const Options& options, double sampleRate, std::ostream& err) {
   std::string error;
   std::unique_ptr<Instance> instance = Instance::load(path, error);
   if (!instance) {
@@ -56,20 +77,12 @@ std::unique_ptr<Instance> prepare(const std::string& path, const Options& option
   context.setDialogHandler(answerDialogs(options.answerSave, options.answerOpen));
   instance->setSampleRate(static_cast<float>(sampleRate));
   instance->setBlockSize(options.blockSize);
-  for (const ParameterSetting& setting : options.settings) {
-    // A name first, so that an effect may name a parameter "3"; else an index.
-    VstInt32 index = instance->findParameter(setting.target);
-    if (index < 0) {
-      const std::optional<long long> number = parseInteger(setting.target);
-      if (number && *number >= 0 && *number < instance->numParams()) {
-        index = static_cast<VstInt32>(*number);
-      }
+  for (const auto* settings : {&options.settings, &ownSettings}) {
+    for (const ParameterSetting& setting : *settings) {
+      const VstInt32 index = settingIndex(*instance, setting, err);
+      if (index < 0) return nullptr;
+      instance->setParameter(index, setting.value);
     }
-    if (index < 0) {
-      err << "hv-host: " << instance->effectName() << " has no parameter " << setting.target << "\n";
-      return nullptr;
-    }
-    instance->setParameter(index, setting.value);
   }
   instance->resume();
   return instance;
@@ -82,27 +95,73 @@ void printNewDialogs(Instance& instance, size_t& printed, std::ostream& out) {
   }
 }
 
+// One plug-in of a benchmark and its measurements, 32-bit and 64-bit.
+struct BenchEntry {
+  std::unique_ptr<Instance> instance;
+  std::string label;
+  std::vector<double> nanos[2];
+  bool refused[2] = {false, false};
+};
+
+std::string benchFigures(const std::vector<double>& nanos, bool refused, int rounds) {
+  if (refused || nanos.empty()) return "-";
+  if (rounds == 1) return hv::formatString("%.2f ns/frame", nanos[0]);
+  std::vector<double> sorted = nanos;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t middle = sorted.size() / 2;
+  const double median = sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.0;
+  return hv::formatString("best %.2f median %.2f ns/frame", sorted.front(), median);
+}
+
+// Every plug-in in turn, round after round, so that a change in the
+// machine's load falls on all of them alike.
 int runBench(const Options& options, std::ostream& out, std::ostream& err) {
   const double rate = options.sampleRate > 0.0 ? options.sampleRate : kDefaultSampleRate;
-  out << hv::formatString("%d Hz, blocks of %d, %g s of noise per measurement\n",
-                                static_cast<int>(rate), options.blockSize, options.benchSeconds);
+  BenchSignals signals;
+  if (options.inputSignal) signals.main = *options.inputSignal;
+  signals.sidechain = options.sidechainSignal;
+  out << hv::formatString("%d Hz, blocks of %d, %g s of %s per measurement", static_cast<int>(rate),
+                          options.blockSize, options.benchSeconds, options.inputSignal ? "signal" : "noise");
+  if (options.benchRounds > 1) out << hv::formatString(", %d rounds", options.benchRounds);
+  out << "\n";
   int result = 0;
-  for (const std::string& path : options.plugins) {
-    std::unique_ptr<Instance> instance = prepare(path, options, rate, err);
+  std::vector<BenchEntry> entries;
+  for (size_t p = 0; p < options.plugins.size(); ++p) {
+    std::unique_ptr<Instance> instance = prepare(options.plugins[p], ownSettings(options, p), options, rate, err);
     if (!instance) {
       result = 1;
       continue;
     }
-    std::string line = instance->effectName() + " (" + path + "):";
-    for (bool doublePrecision : {false, true}) {
-      RenderOptions render;
-      render.blockSize = options.blockSize;
-      render.doublePrecision = doublePrecision;
-      render.inPlace = options.inPlace;
-      const std::optional<double> nanos =
-          benchmark(*instance, options.benchSeconds, static_cast<int>(rate), render);
-      line += doublePrecision ? "  64-bit " : "  32-bit ";
-      line += nanos ? hv::formatString("%.2f ns/frame", *nanos) : std::string("-");
+    std::string label = instance->effectName() + " (" + options.plugins[p];
+    for (const ParameterSetting& setting : ownSettings(options, p)) {
+      label += hv::formatString(" %s=%g", setting.target.c_str(), static_cast<double>(setting.value));
+    }
+    entries.push_back({std::move(instance), label + "):", {}, {false, false}});
+  }
+  const int widths = options.bench32Only ? 1 : 2;
+  for (int round = 0; round < options.benchRounds; ++round) {
+    for (BenchEntry& entry : entries) {
+      for (int width = 0; width < widths; ++width) {
+        if (entry.refused[width]) continue;
+        RenderOptions render;
+        render.blockSize = options.blockSize;
+        render.doublePrecision = width == 1;
+        render.inPlace = options.inPlace;
+        const std::optional<double> nanos =
+            benchmark(*entry.instance, options.benchSeconds, static_cast<int>(rate), render, signals);
+        if (nanos) {
+          entry.nanos[width].push_back(*nanos);
+        } else {
+          entry.refused[width] = true;
+        }
+      }
+    }
+  }
+  for (const BenchEntry& entry : entries) {
+    std::string line = entry.label;
+    for (int width = 0; width < widths; ++width) {
+      line += width == 1 ? "  64-bit " : "  32-bit ";
+      line += benchFigures(entry.nanos[width], entry.refused[width], options.benchRounds);
     }
     out << line << "\n";
   }
@@ -144,6 +203,11 @@ int runRender(Instance& instance, const Options& options, double rate, std::ostr
   render.blockSize = options.blockSize;
   render.doublePrecision = options.doublePrecision;
   render.inPlace = options.inPlace;
+  for (const TimedSetting& timed : options.timedSettings) {
+    const VstInt32 index = settingIndex(instance, timed.setting, err);
+    if (index < 0) return 1;
+    render.changes.push_back({static_cast<size_t>(timed.seconds * rate), index, timed.setting.value});
+  }
   AudioData output;
   std::string error;
   // Tempo-synchronised effects ask for the time twice a frame: keep those
@@ -194,7 +258,7 @@ int runCommand(const Options& options, std::ostream& out, std::ostream& err) {
   }
   if (rate <= 0.0) rate = kDefaultSampleRate;
 
-  std::unique_ptr<Instance> instance = prepare(options.plugins[0], options, rate, err);
+  std::unique_ptr<Instance> instance = prepare(options.plugins[0], ownSettings(options, 0), options, rate, err);
   if (!instance) return 1;
   size_t dialogsPrinted = 0;
   if (!options.quiet) {

@@ -42,6 +42,15 @@ std::optional<VstInt32> transportFlags(const std::string& text) {
   return flags;
 }
 
+// "NAME=VALUE" or "INDEX=VALUE".
+std::optional<ParameterSetting> parameterSetting(const std::string& text) {
+  const size_t equals = text.rfind('=');
+  const std::optional<double> parsed =
+      equals == std::string::npos ? std::nullopt : parseNumber(text.substr(equals + 1));
+  if (!parsed || equals == 0) return std::nullopt;
+  return ParameterSetting{text.substr(0, equals), static_cast<float>(*parsed)};
+}
+
 }  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -93,13 +102,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
       double block = 0.0;
       if (!number(block, 1.0, 1048576.0) || block != std::floor(block)) return fail(bad);
       options.blockSize = static_cast<int>(block);
-    } else if (argument == "--set") {
+    } else if (argument == "--set" || argument == "--plugin-set") {
       if (!takeValue()) return fail(bad);
-      const size_t equals = value.rfind('=');
-      const std::optional<double> parsed =
-          equals == std::string::npos ? std::nullopt : parseNumber(value.substr(equals + 1));
-      if (!parsed || equals == 0) return fail("--set takes NAME=VALUE or INDEX=VALUE: " + value);
-      options.settings.push_back({value.substr(0, equals), static_cast<float>(*parsed)});
+      const std::optional<ParameterSetting> setting = parameterSetting(value);
+      if (!setting) return fail(argument + " takes NAME=VALUE or INDEX=VALUE: " + value);
+      if (argument == "--set") {
+        options.settings.push_back(*setting);
+      } else if (options.plugins.empty()) {
+        return fail("--plugin-set follows the plug-in it sets");
+      } else {
+        options.pluginSettings.back().push_back(*setting);
+      }
+    } else if (argument == "--set-at") {
+      double seconds = 0.0;
+      if (!number(seconds, 0.0, 3600.0)) return fail(bad);
+      const std::optional<ParameterSetting> setting = takeValue() ? parameterSetting(value) : std::nullopt;
+      if (!setting) return fail("--set-at takes SECONDS NAME=VALUE or SECONDS INDEX=VALUE");
+      options.timedSettings.push_back({seconds, *setting});
     } else if (argument == "--tempo") {
       if (!number(options.time.tempo, 1.0, 1000.0)) return fail(bad);
     } else if (argument == "--time-sig") {
@@ -147,6 +166,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
       options.bench = true;
     } else if (argument == "--bench-seconds") {
       if (!number(options.benchSeconds, 0.01, 600.0)) return fail(bad);
+    } else if (argument == "--bench-rounds") {
+      double rounds = 0.0;
+      if (!number(rounds, 1.0, 1000.0) || rounds != std::floor(rounds)) return fail(bad);
+      options.benchRounds = static_cast<int>(rounds);
+    } else if (argument == "--bench-32") {
+      options.bench32Only = true;
     } else if (argument == "--record") {
       if (!takeValue()) return fail(bad);
       options.recordFile = value;
@@ -209,6 +234,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
       return fail("unknown option " + argument);
     } else {
       options.plugins.push_back(argument);
+      options.pluginSettings.emplace_back();
     }
   }
 
@@ -227,6 +253,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
   }
   if (!options.outputFile.empty() && !options.wantsRender()) {
     return fail("--output needs --input or --signal");
+  }
+  if (!options.timedSettings.empty() && !options.wantsRender()) {
+    return fail("--set-at needs --input or --signal");
   }
   if ((!options.script.empty() || options.scale > 0.0 || !options.menuKeys.empty()) &&
       options.editorPng.empty()) {
@@ -248,6 +277,8 @@ Set-up:
   --rate HZ              sample rate (default: the input file's, else 48000)
   --block N              block size (default 512)
   --set NAME=VALUE       set a parameter, by name or index, to a normalised value (repeatable)
+  --plugin-set NAME=VALUE
+                         the same for the plug-in given just before it only (with --bench)
   --tempo BPM            tempo served to the plug-in (default 120)
   --time-sig N/D         time signature (default 4/4)
   --position SAMPLES     transport position at the start (default 0)
@@ -260,18 +291,26 @@ Set-up:
 Rendering (output is float 32 WAV, so that renders compare exactly):
   --input FILE           WAV file to inputs 1 and 2 (a mono file feeds both)
   --signal SIGNAL        generated input instead: sine[:FREQ[:AMP]], noise[:AMP[:SEED]],
-                         impulse[:AMP], silence, sweep[:FROM[:TO[:AMP]]]
+                         impulse[:AMP], silence, sweep[:FROM[:TO[:AMP]]], program[:AMP[:SEED]]
+                         (program: tones and noise bursts, about AMP RMS, default -18 dBFS)
   --sidechain FILE       WAV file to inputs 3 and 4 (four-input effects)
   --sidechain-signal SIGNAL
   --length SECONDS       length of a generated signal (default 2)
   --channels N           channels of a generated signal (default 2)
+  --set-at SECONDS NAME=VALUE
+                         set a parameter before the first block that starts at or after
+                         SECONDS (repeatable; host automation between blocks)
   --output FILE          write the effect's outputs
   --double               process in 64 bits
   --in-place             pass the same buffers as inputs and outputs
 
 Benchmark:
-  --bench                process noise and print the cost in nanoseconds per frame
-  --bench-seconds S      seconds of noise per measurement (default 3)
+  --bench                process noise and print the cost in nanoseconds per frame; with
+                         --signal (and --sidechain-signal for inputs 3 and 4) that signal
+  --bench-seconds S      seconds of signal per measurement (default 3)
+  --bench-rounds N       measure every plug-in N times, in turn, and print the best and the
+                         median of each (default 1)
+  --bench-32             measure 32-bit processing only
 
 Editor:
   --editor-png FILE      open the editor, run the script below, write its picture as PNG

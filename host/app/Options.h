@@ -16,6 +16,13 @@ struct ParameterSetting {
   float value = 0.0f;
 };
 
+// A setting made while rendering, before the first block that starts at or
+// after `seconds`.
+struct TimedSetting {
+  double seconds = 0.0;
+  ParameterSetting setting;
+};
+
 enum class EventKind { Click, RightClick, DoubleClick, Drag, Wheel, Key, Idle, Leave };
 
 // One step of the editor script, run in order with idles in between.
@@ -32,10 +39,13 @@ struct ScriptEvent {
 struct Options {
   bool help = false;
   std::vector<std::string> plugins;
+  // The settings of each plug-in of `plugins` alone (--plugin-set), by position.
+  std::vector<std::vector<ParameterSetting>> pluginSettings;
 
   double sampleRate = 0.0;  // 0: the input file's, else 48000
   int blockSize = 512;
   std::vector<ParameterSetting> settings;
+  std::vector<TimedSetting> timedSettings;
   TimeSettings time;
 
   std::string inputFile;
@@ -50,6 +60,8 @@ struct Options {
 
   bool bench = false;
   double benchSeconds = 3.0;
+  int benchRounds = 1;
+  bool bench32Only = false;
   std::string recordFile;
   bool quiet = false;
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/Signals.h"
 #include "host/WavFile.h"
 #include "host/app/Commands.h"
 #include "host/app/EditorScript.h"
@@ -48,6 +49,25 @@ TEST(OptionsTest, ReadsSettingsTimeAndRendering) {
   EXPECT_EQ(options->sidechainFile, "key.wav");
   EXPECT_TRUE(options->doublePrecision);
   EXPECT_EQ(options->plugins, std::vector<std::string>{"Effect.so"});
+
+  // Benchmarks: each plug-in's own settings follow it; automation is timed.
+  const auto bench = parse({"--bench", "--bench-rounds", "5", "--bench-32", "--set", "Mix=1", "A.so",
+                            "--plugin-set", "Gain=0.2", "--plugin-set", "4=1", "B.so", "C.so", "--plugin-set",
+                            "Gain=0.7"});
+  ASSERT_TRUE(bench.has_value());
+  EXPECT_EQ(bench->benchRounds, 5);
+  EXPECT_TRUE(bench->bench32Only);
+  ASSERT_EQ(bench->pluginSettings.size(), 3u);
+  EXPECT_EQ(bench->pluginSettings[0].size(), 2u);
+  EXPECT_EQ(bench->pluginSettings[0][1].target, "4");
+  EXPECT_TRUE(bench->pluginSettings[1].empty());
+  EXPECT_EQ(bench->pluginSettings[2][0].value, 0.7f);
+  EXPECT_EQ(bench->settings.size(), 1u);
+  const auto timed = parse({"E.so", "--signal", "program", "--set-at", "0.5", "Gain=0.25"});
+  ASSERT_TRUE(timed.has_value());
+  ASSERT_EQ(timed->timedSettings.size(), 1u);
+  EXPECT_EQ(timed->timedSettings[0].seconds, 0.5);
+  EXPECT_EQ(timed->timedSettings[0].setting.target, "Gain");
 
   // A name may itself hold "=": the value is after the last one.
   const auto named = parse({"--set", "A=B=0.5", "--no-time-info", "E.so"});
@@ -88,6 +108,12 @@ TEST(OptionsTest, RefusesMalformedCommandLines) {
       {"E.so", "--signal", "square"},
       {"E.so", "--input", "a.wav", "--signal", "sine"},
       {"E.so", "--output", "o.wav"},                   // nothing to render
+      {"E.so", "--set-at", "1", "Gain=0.5"},           // nothing to render
+      {"E.so", "--signal", "sine", "--set-at", "-1", "Gain=0.5"},
+      {"E.so", "--signal", "sine", "--set-at", "1"},
+      {"--plugin-set", "Gain=0.5", "E.so"},            // sets no plug-in
+      {"--bench", "E.so", "--bench-rounds", "0"},
+      {"--bench", "E.so", "--bench-rounds", "2.5"},
       {"A.so", "B.so"},                                // several without --bench
       {"E.so", "--click", "1,2"},                      // input without a picture
       {"E.so", "--editor-png", "e.png", "--scale", "1.3"},
@@ -202,6 +228,27 @@ TEST_F(CommandTest, RendersThroughTheEffectAndWritesFloatOutputAndRecords) {
   std::filesystem::remove(record);
 }
 
+TEST_F(CommandTest, TimedSettingsArriveBeforeTheFirstBlockAtOrAfterTheirTime) {
+  const std::string output = temp("hv-host-command-timed.wav");
+  // 80 frames in blocks of 16; 0.0025 s is frame 20, so the change lands at frame 32.
+  ASSERT_EQ(run({HV_FIXTURE_EFFECT, "--quiet", "--signal", "sine:100:0.5", "--length", "0.01", "--rate", "8000",
+                 "--block", "16", "--set", "Gain=1", "--set-at", "0.0025", "Gain=0.5", "--output", output}),
+            0)
+      << err.str();
+  AudioData rendered;
+  std::string error;
+  ASSERT_TRUE(readWav(output, rendered, error)) << error;
+  SignalSpec sine;
+  sine.frequency = 100.0;
+  const AudioData input = generateSignal(sine, 8000, 80, 1);
+  for (size_t n = 1; n < 80; ++n) {
+    const float gain = n < 32 ? 1.0f : 0.5f;
+    ASSERT_EQ(rendered.channels[0][n], static_cast<double>(gain * static_cast<float>(input.channels[0][n]))) << n;
+  }
+  std::filesystem::remove(output);
+  EXPECT_EQ(run({HV_FIXTURE_EFFECT, "--signal", "sine", "--set-at", "0", "Volume=1"}), 1);
+}
+
 TEST_F(CommandTest, PrintsIdentityAndParametersAndRefusesUnknownParameters) {
   ASSERT_EQ(run({HV_FIXTURE_EFFECT, "--set", "gain=0.5"}), 0) << err.str();
   EXPECT_NE(out.str().find("Unique ID:  \"HvFx\""), std::string::npos) << out.str();
@@ -245,6 +292,20 @@ TEST_F(CommandTest, BenchmarksSeveralEffectsInOneRun) {
   EXPECT_NE(text.find("Fixture (", first + 1), std::string::npos);
   EXPECT_NE(text.find("32-bit "), std::string::npos);
   EXPECT_NE(text.find(" ns/frame"), std::string::npos);
+}
+
+TEST_F(CommandTest, BenchmarkRoundsInterleaveEffectsWithTheirOwnSettingsOnAGivenSignal) {
+  ASSERT_EQ(run({"--bench", "--bench-seconds", "0.02", "--bench-rounds", "3", "--bench-32", "--signal", "program",
+                 HV_FIXTURE_EFFECT, "--plugin-set", "Gain=0.25", HV_FIXTURE_EFFECT}),
+            0)
+      << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("of signal per measurement, 3 rounds"), std::string::npos) << text;
+  EXPECT_NE(text.find("Gain=0.25):  32-bit best "), std::string::npos) << text;
+  EXPECT_NE(text.find(".so):  32-bit best "), std::string::npos) << text;
+  EXPECT_NE(text.find(" median "), std::string::npos);
+  EXPECT_EQ(text.find("64-bit"), std::string::npos);
+  EXPECT_EQ(run({"--bench", HV_FIXTURE_EFFECT, "--plugin-set", "Volume=1"}), 1);
 }
 
 TEST_F(CommandTest, EditorPicturesNeedAnEditor) {

@@ -90,6 +90,36 @@ TEST(SignalTest, SineSweepImpulseAndSilenceHaveTheirShapes) {
   EXPECT_EQ(generateSignal(sine, 44100, 0, 2).frames(), 0u);
 }
 
+double rms(const std::vector<double>& x, size_t from, size_t to) {
+  double sum = 0.0;
+  for (size_t n = from; n < to; ++n) sum += x[n] * x[n];
+  return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+TEST(SignalTest, ProgramIsTonesAndNoiseBurstsAtItsLevel) {
+  SignalSpec program;
+  std::string error;
+  program = parseSignalSpec("program", error).value();
+  EXPECT_NEAR(program.amplitude, 0.125893, 1e-6);  // -18 dBFS
+  const AudioData a = generateSignal(program, 48000, 96000, 2);
+  EXPECT_TRUE(compareAudio(a, generateSignal(program, 48000, 96000, 2)).within(0.0));
+  EXPECT_NEAR(rms(a.channels[0], 0, 96000), 0.125893, 0.01);
+  // Each channel its own noise, one chord: they differ, yet move together.
+  EXPECT_NE(a.channels[0], a.channels[1]);
+  double product = 0.0;
+  for (size_t n = 0; n < 96000; ++n) product += a.channels[0][n] * a.channels[1][n];
+  EXPECT_GT(product / 96000.0, 0.2 * 0.125893 * 0.125893);
+  // A burst four times a second: loud just after each start, quiet before the next.
+  for (size_t start = 0; start < 96000; start += 12000) {
+    EXPECT_GT(rms(a.channels[0], start, start + 480), 2.0 * rms(a.channels[0], start + 9600, start + 12000)) << start;
+  }
+  program.seed = 9;
+  program.amplitude = 0.5;
+  const AudioData louder = generateSignal(program, 48000, 96000, 1);
+  EXPECT_NE(louder.channels[0], a.channels[0]);
+  EXPECT_NEAR(rms(louder.channels[0], 0, 96000), 0.5, 0.04);
+}
+
 TEST(SignalTest, ParsesSignalTexts) {
   const struct {
     const char* text;
@@ -103,6 +133,7 @@ TEST(SignalTest, ParsesSignalTexts) {
       {"impulse", SignalKind::Impulse, 1000, 20000, 1.0, 1},
       {"silence", SignalKind::Silence, 1000, 20000, 0.0, 1},
       {"sweep:50:5000:1e-1", SignalKind::Sweep, 50, 5000, 0.1, 1},
+      {"program:0.25:3", SignalKind::Program, 1000, 20000, 0.25, 3},
   };
   for (const auto& c : valid) {
     std::string error;
@@ -115,7 +146,7 @@ TEST(SignalTest, ParsesSignalTexts) {
     EXPECT_EQ(signalSpec->seed, c.seed) << c.text;
   }
   for (const char* text : {"square", "sine:abc", "sine:1000:0.5:3", "sine:", "noise:0.5:1.5",
-                           "sweep:0:100", "sine:1,5", "sine:inf", "silence:1"}) {
+                           "sweep:0:100", "sine:1,5", "sine:inf", "silence:1", "program:0.1:2:3"}) {
     std::string error;
     EXPECT_FALSE(parseSignalSpec(text, error).has_value()) << text;
     EXPECT_FALSE(error.empty()) << text;
