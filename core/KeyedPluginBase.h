@@ -1,7 +1,8 @@
 // Base of the keyed dynamics (the Compressor, the Gate and the Expander):
 // their first six parameters and first three smoothers agree, and so do the
-// input gain and the detector key built from them. Header only, like its
-// base.
+// input gain and the detector key built from them. `Table` is the effect's
+// parameter table, whose switch rows the key reads on every frame. Header
+// only, like its base.
 #pragma once
 
 #include "core/SmoothedPluginBase.h"
@@ -16,7 +17,7 @@ inline constexpr int kExternal = 1, kListen = 2, kTrim = 3, kLowCut = 4, kInput 
 inline constexpr int kSmoothTrim = 1, kSmoothInput = 2;
 }  // namespace keyed
 
-template <int kSmootherCount>
+template <int kSmootherCount, const auto& Table>
 class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
  public:
   using SmoothedPluginBase<kSmootherCount>::SmoothedPluginBase;
@@ -33,11 +34,13 @@ class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {
   bool detectorKey(float left, float right, float auxLeft, float auxRight, float& keyLeft,
                    float& keyRight) {
     const float trim = this->smoothedUnits(keyed::kTrim, keyed::kSmoothTrim);
-    const bool external = this->isOn(keyed::kExternal);
+    const bool external = this->template isOnOf<Table, keyed::kExternal>();
     keyLeft = (external ? auxLeft : left) * trim;
     keyRight = (external ? auxRight : right) * trim;
-    keyFilter.process(keyLeft, keyRight, this->units(keyed::kLowCut), this->getSampleRate());
-    const bool listen = this->isOn(keyed::kListen);
+    // The cut-off counts only where the sections take it.
+    if (keyFilter.coefficientsDue()) keyFilter.setCutoff(this->units(keyed::kLowCut), this->getSampleRate());
+    keyFilter.process(keyLeft, keyRight);
+    const bool listen = this->template isOnOf<Table, keyed::kListen>();
     this->meters.gatherLevel(0, listen ? keyLeft : left);
     this->meters.gatherLevel(1, listen ? keyRight : right);
     return listen;

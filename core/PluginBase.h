@@ -55,9 +55,12 @@ class PluginBase : public AudioEffectX {
   // to 0..1, NaN as the parameter's default. Within 0..1 the stored value.
   float heldValue(int index) const { return holdValue(values[index], defaultValue(index)); }
   // The held value through the row's law.
-  float units(int index) const {
-    const Law law = parameter(index).law;
-    return law != nullptr ? law(heldValue(index)) : heldValue(index);
+  float units(int index) const { return unitsFor(index, values[index]); }
+  // The same for a value as parameter `index` would store it.
+  float unitsFor(int index, float stored) const {
+    const ParamSpec& row = parameter(index);
+    const float held = holdValue(stored, row.defaultValue);
+    return row.law != nullptr ? row.law(held) : held;
   }
   // A switch's position as the effect processes it (the row's reading).
   int position(int index) const { return parameter(index).reading.position(values[index], heldValue(index)); }

@@ -43,8 +43,17 @@ class SmoothedPluginBase : public PluginBase {
   float smooth(int k, float target) { return smoothers[k].process(target); }
 
   // A parameter's units by its row's law, glided on smoother k; the law runs
-  // only when the value changes.
-  float smoothedUnits(int param, int k) { return smooth(k, laws[k](v(param), parameter(param).law)); }
+  // only when the stored value changes. Smoother k glides this one parameter.
+  float smoothedUnits(int param, int k) {
+    return smooth(k, laws[k](storedValue(param), [this, param](float stored) { return unitsFor(param, stored); }));
+  }
+  // The same through a further law of the units (a level in dB made
+  // linear): smooth(k, law(units(param))), the laws run only on a change.
+  template <typename Law>
+  float smoothedUnits(int param, int k, Law law) {
+    return smooth(k, laws[k](storedValue(param),
+                             [this, param, law](float stored) { return law(unitsFor(param, stored)); }));
+  }
   // Scales the pair by a gain parameter (its law a gain), glided on smoother k.
   void applyGain(float& left, float& right, int param, int k) {
     const float g = smoothedUnits(param, k);
@@ -77,7 +86,7 @@ class SmoothedPluginBase : public PluginBase {
   ParamSmoother smoothers[kSmootherCount];
 
  private:
-  MemoizedLaw laws[kSmootherCount];  // of the smoothers that glide a row's law
+  MemoizedLaw laws[kSmootherCount];  // by stored value, of the smoothers that glide a row's law
 };
 
 }  // namespace hv

@@ -5,6 +5,7 @@
 // `env` carries an offset of 1e-25 that keeps logs and states off zero.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 namespace hv {
@@ -30,7 +31,17 @@ struct DynamicsEnvelope {
     releaseCoef = envelopeCoefficient(releaseMs, sampleRate);
   }
   // One step toward target t; a target equal to env counts as falling.
-  void step(float t);
+  void step(float t) {
+    if (t > env) {
+      env = (env - t) * attackCoef + t;
+      holdCounter = 0.0f;
+    } else if (holdCounter < holdSamples) {
+      holdCounter = holdCounter + 1.0f;
+    } else {
+      env = (env - t) * releaseCoef + t;
+    }
+    if (!(std::fabs(env) <= FLT_MAX)) env = kEnvelopeOffset;
+  }
   // Back to the construction state: gate closed, compressor at unity gain.
   void reset() {
     env = kEnvelopeOffset;

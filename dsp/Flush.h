@@ -4,16 +4,33 @@
 // recursive block would output NaN until it is reloaded.
 #pragma once
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 namespace hv {
 
 constexpr double kFlushThreshold = 1e-20;
 
+// The smallest float whose magnitude, widened to double, is not below the
+// threshold: a float compare against it decides exactly what the widened
+// compare would, without the conversion on every state update.
+inline constexpr float kFlushThresholdFloat = [] {
+  const float nearest = static_cast<float>(kFlushThreshold);
+  return static_cast<double>(nearest) < kFlushThreshold
+             ? std::bit_cast<float>(std::bit_cast<uint32_t>(nearest) + 1u)
+             : nearest;
+}();
+static_assert(static_cast<double>(kFlushThresholdFloat) >= kFlushThreshold);
+static_assert(static_cast<double>(std::bit_cast<float>(std::bit_cast<uint32_t>(kFlushThresholdFloat) - 1u)) <
+              kFlushThreshold);
+
+// 0 when the magnitude, widened to double, is below 1e-20, or when the value
+// is infinite or NaN; else the value.
 inline float flushed(float value) {
-  const double magnitude = std::fabs(static_cast<double>(value));
-  return magnitude < kFlushThreshold || !(magnitude <= FLT_MAX) ? 0.0f : value;
+  const float magnitude = std::fabs(value);
+  return magnitude < kFlushThresholdFloat || !(magnitude <= FLT_MAX) ? 0.0f : value;
 }
 
 inline double flushed(double value) {

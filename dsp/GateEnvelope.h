@@ -10,7 +10,12 @@ namespace hv {
 struct GateEnvelope : DynamicsEnvelope {
   // threshold and level are linear amplitudes; a level equal to the
   // threshold counts as below it. floorGain is the closed gate's gain.
-  void process(float& left, float& right, float threshold, float floorGain, float level);
+  void process(float& left, float& right, float threshold, float floorGain, float level) {
+    step((level > threshold ? 1.0f : floorGain) + kEnvelopeOffset);
+    const float gain = env - kEnvelopeOffset;
+    left = left * gain;
+    right = right * gain;
+  }
 };
 
 }  // namespace hv

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "dsp/Flush.h"
+
 namespace hv {
 
 struct ParamSmoother {
@@ -19,7 +21,17 @@ struct ParamSmoother {
   // Also makes the next step jump, so a new rate never starts with a glide.
   void setSampleRate(float sampleRate);
 
-  float process(float target);
+  // Inline: effects step a dozen smoothers on every frame.
+  float process(float target) {
+    if (jump != 0.0f) {
+      current = target;
+      jump = 0.0f;
+    } else {
+      current = coeff * current + oneMinusCoeff * target;
+    }
+    current = flushed(current);
+    return current;
+  }
 };
 
 // Target of the bypass fade: anything but exactly 0 bypasses (NaN as well).

@@ -24,14 +24,14 @@ void Plugin::processFrame(float& left, float& right, float auxLeft, float auxRig
 
   float compLeft = l;
   float compRight = r;
-  const float threshold = smooth(kSmoothThreshold, units(kThresh));
-  const float slope = smooth(kSmoothSlope, units(kRatio));
+  const float threshold = smoothedUnits(kThresh, kSmoothThreshold);
+  const float slope = smoothedUnits(kRatio, kSmoothSlope);
   const float level = louder(detLeft, detRight);
   const float gain = compressorEnvelope.process(compLeft, compRight, threshold, slope, level);
 
   // Makeup acts on the compressed share only.
-  const float makeup = smooth(kSmoothMakeup, units(kMakeup));
-  const float mix = smooth(kSmoothMix, v(kMix));
+  const float makeup = smoothedUnits(kMakeup, kSmoothMakeup);
+  const float mix = smoothedUnits(kMix, kSmoothMix);
   l = (1.0f - mix) * l + compLeft * (mix * makeup);
   r = (1.0f - mix) * r + compRight * (mix * makeup);
 

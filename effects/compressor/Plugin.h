@@ -26,7 +26,7 @@ static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTri
               kLowCut == keyed::kLowCut && kInput == keyed::kInput);
 static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInput == keyed::kSmoothInput);
 
-class Plugin final : public FrameLoop<Plugin, KeyedPluginBase<kNumSmoothers>> {
+class Plugin final : public FrameLoop<Plugin, KeyedPluginBase<kNumSmoothers, kParameters>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 

@@ -15,7 +15,7 @@ void KeyedGate::beginBlock(int sampleFrames) {
 
 float KeyedGate::closedGain() {
   if (controls.ratio < 0) return 0.0f;
-  return smooth(kSmoothClosedGain, closedGainOfRatio(v(controls.ratio), compressorSlope));
+  return smoothedUnits(controls.ratio, kSmoothClosedGain);
 }
 
 void KeyedGate::processFrame(float& left, float& right, float keyLeft, float keyRight) {
@@ -31,8 +31,10 @@ void KeyedGate::processFrame(float& left, float& right, float keyLeft, float key
   const bool listen = detectorKey(l, r, keyLeft, keyRight, kl, kr);
 
   // The linear threshold is what glides.
-  const float db = gateThresholdDb(v(kThresh), isOn(kLoThresh));
-  const float thr = smooth(kSmoothThreshold, threshold(db, dbToLinear));
+  const bool lowRange = isOnOf<kParameters, kLoThresh>();
+  const float thr = smooth(kSmoothThreshold, threshold[lowRange](storedValue(kThresh), [this, lowRange](float stored) {
+                             return dbToLinear(gateThresholdDb(unitsFor(kThresh, stored), lowRange));
+                           }));
   envelope.process(l, r, thr, closedGain(), louder(kl, kr));
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 

@@ -35,7 +35,9 @@ static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTri
               kLowCut == keyed::kLowCut && kInput == keyed::kInput);
 static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInputGain == keyed::kSmoothInput);
 
-class KeyedGate : public KeyedPluginBase<kNumSmoothers> {
+// The Expander's table keeps every row that KeyedGate reads by its index
+// on every frame (all but 7 and 8), so the Gate's table binds them.
+class KeyedGate : public KeyedPluginBase<kNumSmoothers, kParameters> {
  public:
   KeyedGate(audioMasterCallback audioMaster, const EffectInfo& info, const GateControls& controls);
 
@@ -48,9 +50,9 @@ class KeyedGate : public KeyedPluginBase<kNumSmoothers> {
 
   const GateControls controls;
   GateEnvelope envelope;
-  // The smoothers' targets, recomputed only when their values change.
-  MemoizedLaw threshold;
-  MemoizedLaw closedGainOfRatio;
+  // The linear threshold in each threshold range, recomputed only when
+  // Thresh changes.
+  MemoizedLaw threshold[2];
 };
 
 class Plugin final : public FrameLoop<Plugin, KeyedGate> {

@@ -14,8 +14,8 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryRight = right;
   gainInput(left, right, kInput, kSmoothInputGain);
 
-  const float ceiling = smooth(kSmoothCeiling, dbToLinear(units(kClip)));
-  const float threshold = smooth(kSmoothThreshold, dbToLinear(units(kThresh)));
+  const float ceiling = smoothedUnits(kClip, kSmoothCeiling, dbToLinear);
+  const float threshold = smoothedUnits(kThresh, kSmoothThreshold, dbToLinear);
   const float m = bypassPosition();
 
   // Fully bypassed, the limiter still delays (the latency never changes)

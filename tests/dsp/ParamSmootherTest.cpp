@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "Signals.h"
+#include "dsp/Flush.h"
 
 namespace hv {
 namespace {
@@ -53,6 +58,32 @@ TEST(ParamSmoother, DecaysToExactZeroWithoutDenormals) {
     reachedZero = v == 0.0f;
   }
   EXPECT_TRUE(reachedZero);
+}
+
+// The float compare of the flush decides as the compare of the magnitude
+// widened to double, on every float around the threshold and at the edges.
+TEST(Flush, AgreesWithTheWidenedMagnitudeRule) {
+  const auto widenedRule = [](float x) {
+    const double magnitude = std::fabs(static_cast<double>(x));
+    return magnitude < 1e-20 || !(magnitude <= FLT_MAX) ? 0.0f : x;
+  };
+  std::vector<float> values = {0.0f, -0.0f, FLT_MIN, 1e-30f, FLT_MAX, std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()};
+  float below = static_cast<float>(1e-20);
+  float above = below;
+  for (int k = 0; k < 64; ++k) {
+    values.push_back(below);
+    values.push_back(above);
+    below = std::nextafter(below, 0.0f);
+    above = std::nextafter(above, 1.0f);
+  }
+  for (const float x : values) {
+    for (const float signedX : {x, -x}) {
+      const float expected = widenedRule(signedX);
+      const float actual = flushed(signedX);
+      EXPECT_EQ(std::bit_cast<uint32_t>(actual), std::bit_cast<uint32_t>(expected)) << signedX;
+    }
+  }
 }
 
 // A one-pole glide approaches its target but need not land on it.
