@@ -60,6 +60,7 @@ function(hv_add_effect name)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(REMOVE_ITEM sources ${folder}/Window.cpp)
   add_library(hv_${effect} STATIC ${sources})
+  set_target_properties(hv_${effect} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   target_link_libraries(hv_${effect} PUBLIC hv_effect_bases hv_editor hv_${effect}_window ${ARG_LIBRARIES})
 
   hv_add_skins(hv_${effect}_skins EFFECT ${effect})

@@ -79,18 +79,24 @@ class PluginBase : public AudioEffectX {
   }
   template <const auto& Table, int Index>
   int positionOf() const {
-    constexpr SwitchReading reading = Table[Index].reading;
-    if constexpr (reading.rule == SwitchReading::Rule::OnAboveZero) {
+    return positionAt<Table[Index].reading, Table[Index].defaultValue>(Index);
+  }
+  // A switch whose reading and default are known at compile time at a
+  // run-time index: a row that a shared base finds at different indices in
+  // the tables of its effects.
+  template <SwitchReading Reading, float Default>
+  int positionAt(int index) const {
+    const float stored = values[index];
+    if constexpr (Reading.rule == SwitchReading::Rule::OnAboveZero) {
       // The held value is above 0 exactly when the stored one is, but for
       // NaN, which reads as the default.
-      const float stored = values[Index];
-      if constexpr (Table[Index].defaultValue > 0.0f) {
+      if constexpr (Default > 0.0f) {
         return !(stored <= 0.0f) ? 1 : 0;
       } else {
         return stored > 0.0f ? 1 : 0;
       }
     } else {
-      return reading.position(values[Index], heldValue(Index));
+      return Reading.position(stored, holdValue(stored, Default));
     }
   }
   template <const auto& Table, int Index>
@@ -156,7 +162,7 @@ class PluginBase : public AudioEffectX {
   // end. Every input of a frame is read before any output is written, so
   // the host may process in place.
   template <typename Effect, typename Sample>
-  void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
+  [[gnu::flatten]] void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
 
   MeterExchange meters;
 

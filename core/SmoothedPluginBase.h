@@ -25,6 +25,8 @@ class SmoothedPluginBase : public PluginBase {
   void setSampleRate(float rate) override {
     PluginBase::setSampleRate(rate);
     for (ParamSmoother& smoother : smoothers) smoother.setSampleRate(rate);
+    // A glided law may read the rate (a cut-off normalised to it).
+    for (MemoizedLaw& law : laws) law.clear();
     applySampleRate(rate);
   }
 
@@ -42,17 +44,23 @@ class SmoothedPluginBase : public PluginBase {
   float v(int index) const { return heldValue(index); }
   float smooth(int k, float target) { return smoothers[k].process(target); }
 
+  // law(units(param)) for a read on every frame: the laws run again only
+  // when the stored value changes. The effect clears `memo` where the law's
+  // other inputs change (applySampleRate for a law that reads the rate).
+  template <typename Law>
+  float memoizedUnits(MemoizedLaw& memo, int param, Law law) {
+    return memo(storedValue(param), [this, param, law](float stored) { return law(unitsFor(param, stored)); });
+  }
   // A parameter's units by its row's law, glided on smoother k; the law runs
   // only when the stored value changes. Smoother k glides this one parameter.
   float smoothedUnits(int param, int k) {
     return smooth(k, laws[k](storedValue(param), [this, param](float stored) { return unitsFor(param, stored); }));
   }
   // The same through a further law of the units (a level in dB made
-  // linear): smooth(k, law(units(param))), the laws run only on a change.
+  // linear, a cut-off normalised to the rate): smooth(k, law(units(param))).
   template <typename Law>
   float smoothedUnits(int param, int k, Law law) {
-    return smooth(k, laws[k](storedValue(param),
-                             [this, param, law](float stored) { return law(unitsFor(param, stored)); }));
+    return smooth(k, memoizedUnits(laws[k], param, law));
   }
   // Scales the pair by a gain parameter (its law a gain), glided on smoother k.
   void applyGain(float& left, float& right, int param, int k) {

@@ -24,6 +24,9 @@ struct MemoizedLaw {
     }
     return result;
   }
+  // The next call runs the law whatever its argument: for a law whose other
+  // inputs (a sample rate) have changed.
+  void clear() { holdsResult = false; }
 };
 
 }  // namespace hv

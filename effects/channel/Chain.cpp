@@ -16,11 +16,12 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 void Plugin::limiterStage(float& l, float& r) {
   const bool limiterOn = isOnOf<kParameters, kLimitOn>();
   if (limiterOn) {
-    limiter.releaseCoef = limiterCoefficient(unitsOf<kParameters, kLMRel>(), limiter.sampleRate);
+    const float rate = limiter.sampleRate;
+    limiter.releaseCoef = memoizedUnits(limiterRelease, kLMRel, [rate](float ms) { return limiterCoefficient(ms, rate); });
   }
   const bool limiterBypass = !limiterOn || v(kBypass) > 0.0f;
-  const float threshold = smooth(kSmoothLimiterThreshold, dbToLinear(unitsOf<kParameters, kLMThresh>()));
-  const float ceiling = smooth(kSmoothLimiterCeiling, dbToLinear(unitsOf<kParameters, kLMClip>()));
+  const float threshold = smoothedUnits(kLMThresh, kSmoothLimiterThreshold, dbToLinear);
+  const float ceiling = smoothedUnits(kLMClip, kSmoothLimiterCeiling, dbToLinear);
   // The delay line runs always, so the latency never changes.
   const float gain = limiter.process(l, r, threshold, ceiling, limiterBypass);
   if (!limiterBypass) meters.gatherGain(kMeterLimiter, gain);

@@ -46,5 +46,6 @@ inline constexpr EffectInfo kEffect{
     .loMeter = kLoMeter,
 };
 static_assert(kEffect.numParams() == kNumParams);
+static_assert(indicesNameTheTail(kParameters, kStripIndices));
 
 }  // namespace hv::channel

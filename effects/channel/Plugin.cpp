@@ -12,6 +12,7 @@ Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect
 void Plugin::applySampleRate(float rate) {
   StripPlugin::applySampleRate(rate);
   limiter.setSampleRate(rate);
+  limiterRelease.clear();
   setInitialDelay(limiter.windowLength);
 }
 

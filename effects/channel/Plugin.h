@@ -28,6 +28,7 @@ class Plugin final : public FrameLoop<Plugin, StripPlugin> {
   void limiterStage(float& left, float& right);
 
   LookaheadLimiter limiter;
+  MemoizedLaw limiterRelease;  // its coefficient, computed again only when Release changes
 };
 
 }  // namespace hv::channel

@@ -1,5 +1,5 @@
-// The keyed gate's audio path, one frame at a time, shared by the Gate and
-// the Expander. Laws and comparisons are single precision.
+// The keyed gate's block edges, shared by the Gate and the Expander; its
+// frame is in KeyedGateFrame.h.
 #include "effects/gate/Plugin.h"
 
 namespace hv::gate {
@@ -11,36 +11,6 @@ void KeyedGate::beginBlock(int sampleFrames) {
     envelope.holdSamples = units(controls.hold) * 0.001f * envelope.sampleRate;
   }
   KeyedPluginBase::beginBlock(sampleFrames);
-}
-
-float KeyedGate::closedGain() {
-  if (controls.ratio < 0) return 0.0f;
-  return smoothedUnits(controls.ratio, kSmoothClosedGain);
-}
-
-void KeyedGate::processFrame(float& left, float& right, float keyLeft, float keyRight) {
-  const float dryLeft = left;
-  const float dryRight = right;
-  float l = dryLeft;
-  float r = dryRight;
-  applyInputGain(l, r);
-
-  // The key: inputs 3 and 4 as they arrive, or the main input after its gain.
-  float kl;
-  float kr;
-  const bool listen = detectorKey(l, r, keyLeft, keyRight, kl, kr);
-
-  // The linear threshold is what glides.
-  const bool lowRange = isOnOf<kParameters, kLoThresh>();
-  const float thr = smooth(kSmoothThreshold, threshold[lowRange](storedValue(kThresh), [this, lowRange](float stored) {
-                             return dbToLinear(gateThresholdDb(unitsFor(kThresh, stored), lowRange));
-                           }));
-  envelope.process(l, r, thr, closedGain(), louder(kl, kr));
-  fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
-
-  // Listen replaces the output after the meters, also while bypassed.
-  left = listen ? kl : l;
-  right = listen ? kr : r;
 }
 
 }  // namespace hv::gate

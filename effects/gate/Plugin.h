@@ -61,3 +61,5 @@ class Plugin final : public FrameLoop<Plugin, KeyedGate> {
 };
 
 }  // namespace hv::gate
+
+#include "effects/gate/KeyedGateFrame.h"

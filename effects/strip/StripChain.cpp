@@ -11,12 +11,17 @@
 namespace hv::strip {
 namespace {
 
-// A Butterworth cut section per channel at the warp w.
+// A Butterworth cut section per channel at the normalised frequency fn,
+// warped by `warp`. The sections take the warp only at their coefficient
+// updates, so it is computed only then.
 template <typename Section>
-void filterPair(Section (&pair)[2], float w, float& l, float& r) {
-  for (Section& section : pair) {
-    section.warp = w;
-    section.damping = kButterworthDamping;
+void filterPair(Section (&pair)[2], float fn, float (*warp)(float), float& l, float& r) {
+  if (pair[0].counter == 0 || pair[1].counter == 0) {
+    const float w = warp(fn);
+    for (Section& section : pair) {
+      section.warp = w;
+      section.damping = kButterworthDamping;
+    }
   }
   l = pair[0].process(l);
   r = pair[1].process(r);
@@ -38,18 +43,27 @@ void StripPlugin::beginBlock(int sampleFrames) {
 
 void StripPlugin::inputFilters(float& l, float& r) {
   const float half = getSampleRate() * 0.5f;
-  const float fHighPass = smooth(kSmoothHighPassCut, stripUnits<kHPFCut>() / half);
-  const float fLowPass = smooth(kSmoothLowPassCut, stripUnits<kLPFCut>() / half);
-  if (stripOn<kHPFOn>()) filterPair(highPass, highPassWarp(fHighPass), l, r);
-  if (stripOn<kLPFOn>()) filterPair(lowPass, lowPassWarp(fLowPass), l, r);
+  const auto normalised = [half](float hz) { return hz / half; };
+  const float fHighPass = smoothedUnits(kHPFCut, kSmoothHighPassCut, normalised);
+  const float fLowPass = smoothedUnits(kLPFCut, kSmoothLowPassCut, normalised);
+  if (stripOn<kHPFOn>()) filterPair(highPass, fHighPass, highPassWarp, l, r);
+  if (stripOn<kLPFOn>()) filterPair(lowPass, fLowPass, lowPassWarp, l, r);
 }
 
 void StripPlugin::updateTimeConstants() {
+  // The envelopes' own setTimes rule, its exponentials memoized.
+  const auto coefficient = [this](MemoizedLaw& memo, int param, float rate) {
+    return memoizedUnits(memo, param, [rate](float ms) { return envelopeCoefficient(ms, rate); });
+  };
   if (stripOn<kGateOn>()) {
-    gateEnvelope.setTimes(stripUnits<kGTAtt>(), stripUnits<kGTRel>());
+    gateEnvelope.attackCoef = coefficient(gateAttack, kGTAtt, gateEnvelope.sampleRate);
+    gateEnvelope.releaseCoef = coefficient(gateRelease, kGTRel, gateEnvelope.sampleRate);
     gateEnvelope.holdSamples = stripUnits<kGTHold>() * 0.001f * gateEnvelope.sampleRate;
   }
-  if (stripOn<kCompOn>()) compressorEnvelope.setTimes(stripUnits<kCPAtt>(), stripUnits<kCPRel>());
+  if (stripOn<kCompOn>()) {
+    compressorEnvelope.attackCoef = coefficient(compressorAttack, kCPAtt, compressorEnvelope.sampleRate);
+    compressorEnvelope.releaseCoef = coefficient(compressorRelease, kCPRel, compressorEnvelope.sampleRate);
+  }
 }
 
 void StripPlugin::sectionStage(float& l, float& r) {
@@ -92,7 +106,7 @@ void StripPlugin::equaliser(float& l, float& r) {
 
   const BandSetting low = band(kSmoothLFFreq, stripUnits<kLFFreq>(), kSmoothLFGain, kLFGain);
   if (!low.flat()) {
-    if (isOn(indices.lfPkOn))
+    if (tailOn<kTailLFPkOn>(indices.lfPkOn))
       processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
     else
       processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
@@ -106,7 +120,7 @@ void StripPlugin::equaliser(float& l, float& r) {
 
   const BandSetting high = band(kSmoothHFFreq, stripUnits<kHFFreq>(), kSmoothHFGain, kHFGain);
   if (!high.flat()) {
-    if (isOn(indices.hfPkOn))
+    if (tailOn<kTailHFPkOn>(indices.hfPkOn))
       processPair(highBell, l, r, high.fn, v(indices.hfq), high.gain);
     else
       processPair(highShelf, l, r, high.fn, v(indices.hfq), high.gain);
@@ -115,8 +129,11 @@ void StripPlugin::equaliser(float& l, float& r) {
 
 void StripPlugin::gate(float& l, float& r) {
   if (!stripOn<kGateOn>()) return;
-  const float db = gateThresholdDb(v(kGTThresh), isOn(indices.gtLoThr));
-  const float threshold = smooth(kSmoothGateThreshold, dbToLinear(db));
+  const bool lowRange = tailOn<kTailGTLoThr>(indices.gtLoThr);
+  const float threshold =
+      smooth(kSmoothGateThreshold, gateThreshold[lowRange](storedValue(kGTThresh), [this, lowRange](float stored) {
+               return dbToLinear(gateThresholdDb(unitsFor(kGTThresh, stored), lowRange));
+             }));
   gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
 }
 
@@ -124,13 +141,13 @@ void StripPlugin::compressor(float& l, float& r) {
   if (!stripOn<kCompOn>()) return;
   float compressedLeft = l;
   float compressedRight = r;
-  const float threshold = smooth(kSmoothCompThreshold, stripUnits<kCPThresh>());
-  const float slope = smooth(kSmoothCompSlope, stripUnits<kCPRatio>());
+  const float threshold = smoothedUnits(kCPThresh, kSmoothCompThreshold);
+  const float slope = smoothedUnits(kCPRatio, kSmoothCompSlope);
   // One detector for both channels, fed before compression.
   const float gain =
       compressorEnvelope.process(compressedLeft, compressedRight, threshold, slope, louder(l, r));
-  const float makeup = smooth(kSmoothMakeup, stripUnits<kCPMakeup>());
-  const float mix = smooth(kSmoothCompMix, v(kCPMix));
+  const float makeup = smoothedUnits(kCPMakeup, kSmoothMakeup);
+  const float mix = smoothedUnits(kCPMix, kSmoothCompMix);
   l = mix * compressedLeft * makeup + (1.0f - mix) * l;
   r = mix * compressedRight * makeup + (1.0f - mix) * r;
   meters.gatherGain(kMeterComp, gain);

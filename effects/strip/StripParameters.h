@@ -112,6 +112,8 @@ inline constexpr ParamSpec kStripTailParams[] = {
     onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
 };
 inline constexpr std::size_t kNumStripTailParams = std::size(kStripTailParams);
+// Their places in the tail.
+inline constexpr int kTailHFQ = 0, kTailLFPkOn = 1, kTailHFPkOn = 2, kTailGTLoThr = 3;
 
 // A strip's whole table: the shared rows, its own from index 32 on, then the
 // shared tail.
@@ -125,6 +127,19 @@ constexpr std::array<ParamSpec, kNumStripParams + OwnRows + kNumStripTailParams>
   for (const ParamSpec& row : kStripTailParams) table[next++] = row;
   table[kGTThresh].dependsOn = {static_cast<int>(table.size()) - 2, -1};  // GTLoThr
   return table;
+}
+
+// True when the strip's own indices name the tail's rows in its table: the
+// audio code reads those rows by the tail's readings.
+template <typename Table>
+constexpr bool indicesNameTheTail(const Table& table, const StripIndices& indices) {
+  const auto same = [](const ParamSpec& a, const ParamSpec& b) {
+    return a.key == b.key && a.defaultValue == b.defaultValue && a.reading.rule == b.reading.rule;
+  };
+  return same(table[indices.hfq], kStripTailParams[kTailHFQ]) &&
+         same(table[indices.lfPkOn], kStripTailParams[kTailLFPkOn]) &&
+         same(table[indices.hfPkOn], kStripTailParams[kTailHFPkOn]) &&
+         same(table[indices.gtLoThr], kStripTailParams[kTailGTLoThr]);
 }
 
 // Meters of both strips: input left and right, compressor reduction, meter 3

@@ -66,6 +66,11 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   bool stripOn() const {
     return isOnOf<kStripParams, Index>();
   }
+  // A tail switch at its index in this strip's table.
+  template <int TailRow>
+  bool tailOn(int index) const {
+    return positionAt<kStripTailParams[TailRow].reading, kStripTailParams[TailRow].defaultValue>(index) != 0;
+  }
 
   // The input gain, then the input meters take the pair.
   void inputStage(float& left, float& right) { gainInput(left, right, kInput, kSmoothInputGain); }
@@ -78,6 +83,7 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   void applySampleRate(float rate) override {
     gateEnvelope.sampleRate = rate;
     compressorEnvelope.sampleRate = rate;
+    for (MemoizedLaw* memo : {&gateAttack, &gateRelease, &compressorAttack, &compressorRelease}) memo->clear();
   }
 
  private:
@@ -89,6 +95,10 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   void compressor(float& left, float& right);
 
   const StripIndices indices;
+  // The envelopes' time coefficients, computed again only when a time
+  // changes; the linear gate threshold in each range.
+  MemoizedLaw gateAttack, gateRelease, compressorAttack, compressorRelease;
+  MemoizedLaw gateThreshold[2];
   GateEnvelope gateEnvelope;
   CompressorEnvelope compressorEnvelope;
   HighPassFilter highPass[2];

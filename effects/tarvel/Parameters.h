@@ -47,5 +47,6 @@ inline constexpr EffectInfo kEffect{
     .loMeter = kLoMeter,
 };
 static_assert(kEffect.numParams() == kNumParams);
+static_assert(indicesNameTheTail(kParameters, kStripIndices));
 
 }  // namespace hv::tarvel

@@ -30,6 +30,9 @@ TEST(MemoizedLaw, RunsTheLawOnlyForANewArgument) {
         << step.argument;
     EXPECT_EQ(calls, step.callsAfter) << step.argument;
   }
+  memo.clear();
+  memo(INFINITY, law);
+  EXPECT_EQ(calls, 7);
 }
 
 }  // namespace
