@@ -69,6 +69,7 @@ void PluginBase::setParameter(VstInt32 index, float value) {
     return;
   }
   values[index] = value;
+  countStore();
   if (editor != nullptr && editorHooks != nullptr && editor->isOpen()) editorHooks->setParameter(index, value);
 }
 
@@ -160,6 +161,7 @@ void PluginBase::refreshParameters() {
 
 void PluginBase::initializeParameters() {
   for (int i = 0; i < info.numParams(); ++i) values[i] = defaultValue(i);
+  countStore();
   copyText(programName, "Default", kVstMaxProgNameLen);
   refreshParameters();
 }

@@ -5,6 +5,8 @@
 // FrameLoop (core/FrameLoop.h), resolved for each effect's own class.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -49,7 +51,14 @@ class PluginBase : public AudioEffectX {
   // The store. A value stays as it arrived, also outside 0..1.
   float storedValue(int index) const { return values[index]; }
   // Writes the store only: presets and Initialize re-send afterwards.
-  void storeValue(int index, float value) { values[index] = value; }
+  void storeValue(int index, float value) {
+    values[index] = value;
+    countStore();
+  }
+  // How many writes the store has taken: the audio code sees from one
+  // reading to the next whether any value may have changed. A reader that
+  // sees a new count also sees the values written before it.
+  uint32_t storeCount() const { return stores.load(std::memory_order_acquire); }
   float defaultValue(int index) const { return parameter(index).defaultValue; }
   // What the audio code, the laws and the texts read: the stored value held
   // to 0..1, NaN as the parameter's default. Within 0..1 the stored value.
@@ -151,6 +160,13 @@ class PluginBase : public AudioEffectX {
   // Menu command Initialize: every default, program "Default", refresh.
   void initializeParameters();
 
+  // Hooks of the process loop, bound at compile time to the effect's class:
+  // before its first frame, before each frame, after its last frame. The
+  // smoothed effects' base lets settled glides skip their work by them.
+  void loopBlockStarts() {}
+  void loopFrameStarts() {}
+  void loopBlockEnds() {}
+
  protected:
   // The clip is on when either the global setting or the effect forces it.
   bool clipEnabled() const { return forceClip || settings.enableHardClip; }
@@ -172,7 +188,10 @@ class PluginBase : public AudioEffectX {
   const EffectInfo& info;
   const ParamSpec* const rows;  // info.parameters, read on every frame
   GlobalSettings settings;
+  void countStore() { stores.fetch_add(1, std::memory_order_release); }
+
   std::unique_ptr<Relaxed<float>[]> values;
+  std::atomic<uint32_t> stores{0};
   char programName[kVstMaxProgNameLen + 1];
   Relaxed<bool> forceClip{false};
   EditorHooks* editorHooks = nullptr;
@@ -181,8 +200,10 @@ class PluginBase : public AudioEffectX {
 template <typename Effect, typename Sample>
 void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames) {
   startBlock(sampleFrames);
+  effect.loopBlockStarts();
   const bool fourInputs = info.numInputs == 4;
   for (VstInt32 i = 0; i < sampleFrames; ++i) {
+    effect.loopFrameStarts();
     float left = static_cast<float>(inputs[0][i]);
     float right = static_cast<float>(inputs[1][i]);
     const float auxLeft = fourInputs ? static_cast<float>(inputs[2][i]) : 0.0f;
@@ -195,6 +216,7 @@ void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs,
     outputs[0][i] = static_cast<Sample>(left);
     outputs[1][i] = static_cast<Sample>(right);
   }
+  effect.loopBlockEnds();
   endBlock();
 }
 

@@ -24,10 +24,12 @@ inline void KeyedGate::processFrame(float& left, float& right, float keyLeft, fl
   const bool listen = detectorKey(l, r, keyLeft, keyRight, kl, kr);
 
   // The linear threshold is what glides.
-  const bool lowRange = isOnOf<kParameters, kLoThresh>();
-  const float thr = smooth(kSmoothThreshold, threshold[lowRange](storedValue(kThresh), [this, lowRange](float stored) {
-                             return dbToLinear(gateThresholdDb(unitsFor(kThresh, stored), lowRange));
-                           }));
+  const float thr = smoothedTarget(kSmoothThreshold, [this] {
+    const bool lowRange = isOnOf<kParameters, kLoThresh>();
+    return threshold[lowRange](storedValue(kThresh), [this, lowRange](float stored) {
+      return dbToLinear(gateThresholdDb(unitsFor(kThresh, stored), lowRange));
+    });
+  });
   envelope.process(l, r, thr, closedGain(), louder(kl, kr));
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition(), kMeterOutLeft);
 

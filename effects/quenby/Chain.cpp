@@ -20,20 +20,21 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 
   // Either edge may be the higher one: the splitter sorts them.
   const float half = getSampleRate() * 0.5f;
-  const float edgeA = smooth(kSmoothLowerEdge, units(kFreqLo) / half);
-  const float edgeB = smooth(kSmoothUpperEdge, units(kFreqHi) / half);
+  const auto normalised = [half](float hz) { return hz / half; };
+  const float edgeA = smoothedUnits(kFreqLo, kSmoothLowerEdge, normalised);
+  const float edgeB = smoothedUnits(kFreqHi, kSmoothUpperEdge, normalised);
   splitter.setFrequencies(edgeA, edgeB);
   splitter.process(bands);
   auto& [lowLeft, lowRight, midLeft, midRight, highLeft, highRight] = bands;
 
-  const float threshold = smooth(kSmoothThreshold, units(kThresh));
-  const float slope = smooth(kSmoothSlope, units(kAmount));
+  const float threshold = smoothedUnits(kThresh, kSmoothThreshold);
+  const float slope = smoothedUnits(kAmount, kSmoothSlope);
   const float level = louder(midLeft, midRight);
   const float gain = envelope.process(midLeft, midRight, threshold, slope, level);
 
   float l = midLeft;
   float r = midRight;
-  if (!isOn(kListen)) {
+  if (!isOnOf<kParameters, kListen>()) {
     l = midLeft + lowLeft + highLeft;
     r = midRight + lowRight + highRight;
   }

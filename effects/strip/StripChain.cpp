@@ -99,12 +99,13 @@ void StripPlugin::equaliser(float& l, float& r) {
     float gain;
     bool flat() const { return gain == 0.5f; }
   };
-  const auto band = [&](int freqSmoother, float hz, int gainSmoother, int gainParam) {
-    const float fn = smooth(freqSmoother, hz / half);
-    return BandSetting{fn, smooth(gainSmoother, v(gainParam))};
+  const auto normalised = [half](float hz) { return hz / half; };
+  const auto band = [&](int freqParam, int freqSmoother, int gainParam, int gainSmoother) {
+    const float fn = smoothedUnits(freqParam, freqSmoother, normalised);
+    return BandSetting{fn, smoothedUnits(gainParam, gainSmoother)};
   };
 
-  const BandSetting low = band(kSmoothLFFreq, stripUnits<kLFFreq>(), kSmoothLFGain, kLFGain);
+  const BandSetting low = band(kLFFreq, kSmoothLFFreq, kLFGain, kSmoothLFGain);
   if (!low.flat()) {
     if (tailOn<kTailLFPkOn>(indices.lfPkOn))
       processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
@@ -112,13 +113,13 @@ void StripPlugin::equaliser(float& l, float& r) {
       processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
   }
 
-  const BandSetting lowMid = band(kSmoothLMFFreq, stripUnits<kLMFFreq>(), kSmoothLMFGain, kLMFGain);
+  const BandSetting lowMid = band(kLMFFreq, kSmoothLMFFreq, kLMFGain, kSmoothLMFGain);
   if (!lowMid.flat()) processPair(lowMidBell, l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
 
-  const BandSetting highMid = band(kSmoothHMFFreq, stripUnits<kHMFFreq>(), kSmoothHMFGain, kHMFGain);
+  const BandSetting highMid = band(kHMFFreq, kSmoothHMFFreq, kHMFGain, kSmoothHMFGain);
   if (!highMid.flat()) processPair(highMidBell, l, r, highMid.fn, v(kHMFQ), highMid.gain);
 
-  const BandSetting high = band(kSmoothHFFreq, stripUnits<kHFFreq>(), kSmoothHFGain, kHFGain);
+  const BandSetting high = band(kHFFreq, kSmoothHFFreq, kHFGain, kSmoothHFGain);
   if (!high.flat()) {
     if (tailOn<kTailHFPkOn>(indices.hfPkOn))
       processPair(highBell, l, r, high.fn, v(indices.hfq), high.gain);
@@ -129,11 +130,12 @@ void StripPlugin::equaliser(float& l, float& r) {
 
 void StripPlugin::gate(float& l, float& r) {
   if (!stripOn<kGateOn>()) return;
-  const bool lowRange = tailOn<kTailGTLoThr>(indices.gtLoThr);
-  const float threshold =
-      smooth(kSmoothGateThreshold, gateThreshold[lowRange](storedValue(kGTThresh), [this, lowRange](float stored) {
-               return dbToLinear(gateThresholdDb(unitsFor(kGTThresh, stored), lowRange));
-             }));
+  const float threshold = smoothedTarget(kSmoothGateThreshold, [this] {
+    const bool lowRange = tailOn<kTailGTLoThr>(indices.gtLoThr);
+    return gateThreshold[lowRange](storedValue(kGTThresh), [this, lowRange](float stored) {
+      return dbToLinear(gateThresholdDb(unitsFor(kGTThresh, stored), lowRange));
+    });
+  });
   gateEnvelope.process(l, r, threshold, 0.0f, louder(l, r));
 }
 

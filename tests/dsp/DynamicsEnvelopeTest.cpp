@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "dsp/CompressorEnvelope.h"
 #include "dsp/GateEnvelope.h"
+#include "Signals.h"
 
 namespace hv {
 namespace {
@@ -95,6 +99,65 @@ TEST(CompressorEnvelope, SilenceIsUnityGain) {
   float a = 0.0f;
   float b = 0.0f;
   EXPECT_EQ(comp.process(a, b, -60.0f, 0.1f, 0.0f), 1.0f);
+}
+
+// The envelope's rule written out plainly: a logarithm and an exponential on
+// every step.
+struct PlainCompressor : DynamicsEnvelope {
+  float process(float& a, float& b, float thresholdDb, float slope, float level) {
+    float over = std::log(level + kEnvelopeOffset) * 8.685889f - thresholdDb;
+    if (over < 0.0f) over = 0.0f;
+    step(over + kEnvelopeOffset);
+    const float gain = std::exp((env - kEnvelopeOffset) * (slope - 1.0f) * 0.115129255f);
+    a = a * gain;
+    b = b * gain;
+    return gain;
+  }
+};
+
+// The envelope skips the logarithm below a quiet level and the exponential
+// at rest; every step must still equal the plain rule's, bit for bit, also
+// for levels a step of the last bit either side of each threshold and for
+// thresholds that move on every step.
+TEST(CompressorEnvelope, StepsExactlyAsThePlainRule) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> levels = {0.0f, -0.0f, 1e-30f, 1e-25f, -0.5f, nan, inf, 2.0f, 1e6f};
+  test::Noise noise(7);
+  for (float thresholdDb : {-40.0f, -20.5f, -6.0f, -0.001f, 0.0f, 3.0f}) {
+    float below = std::pow(10.0f, thresholdDb / 20.0f);
+    float above = below;
+    for (int k = 0; k < 200; ++k) {
+      levels.push_back(below);
+      levels.push_back(above);
+      below = std::nextafter(below, 0.0f);
+      above = std::nextafter(above, 1e9f);
+    }
+  }
+  for (int k = 0; k < 2000; ++k) levels.push_back(std::fabs(noise.next()) * (k % 3 == 0 ? 0.01f : 1.0f));
+
+  for (float slope : {1.0f, 0.25f}) {
+    CompressorEnvelope fast;
+    PlainCompressor plain;
+    for (DynamicsEnvelope* envelope : {static_cast<DynamicsEnvelope*>(&fast), static_cast<DynamicsEnvelope*>(&plain)}) {
+      envelope->attackCoef = envelopeCoefficient(1.0f, 48000.0f);
+      envelope->releaseCoef = envelopeCoefficient(20.0f, 48000.0f);
+    }
+    for (const float thresholdDb : {-40.0f, -20.5f, -6.0f, -0.001f, 0.0f, 3.0f, nan}) {
+      for (size_t n = 0; n < levels.size(); ++n) {
+        // Every other pass glides the threshold a little on each step.
+        const float threshold = n % 2 == 0 ? thresholdDb : thresholdDb - 0.001f * static_cast<float>(n % 7);
+        float fastA = 0.5f, fastB = -0.25f, plainA = 0.5f, plainB = -0.25f;
+        const float fastGain = fast.process(fastA, fastB, threshold, slope, levels[n]);
+        const float plainGain = plain.process(plainA, plainB, threshold, slope, levels[n]);
+        ASSERT_EQ(std::bit_cast<uint32_t>(fastGain), std::bit_cast<uint32_t>(plainGain))
+            << "level " << levels[n] << " threshold " << threshold;
+        ASSERT_EQ(std::bit_cast<uint32_t>(fast.env), std::bit_cast<uint32_t>(plain.env));
+        ASSERT_EQ(std::bit_cast<uint32_t>(fastA), std::bit_cast<uint32_t>(plainA));
+        ASSERT_EQ(std::bit_cast<uint32_t>(fastB), std::bit_cast<uint32_t>(plainB));
+      }
+    }
+  }
 }
 
 TEST(CompressorEnvelope, RecoversFromNonFiniteLevels) {
