@@ -7,8 +7,8 @@
 #pragma once
 
 #include "dsp/FilterWarp.h"
-#include "dsp/HighPassFilter.h"
 #include "dsp/MemoizedLaw.h"
+#include "dsp/StereoCutFilter.h"
 
 namespace hv {
 
@@ -16,20 +16,16 @@ namespace hv {
 constexpr float lowCutHz(float value) { return value * value * 1990.0f + 10.0f; }
 
 struct KeyHighPass {
-  HighPassFilter left;
-  HighPassFilter right;
+  StereoHighPass sections;
   MemoizedLaw warp;  // of the normalised cut-off
 
   // True when the next process call updates the sections' coefficients.
-  bool coefficientsDue() const { return left.counter == 0 || right.counter == 0; }
+  bool coefficientsDue() const { return sections.coefficientsDue(); }
   void setCutoff(float cutoffHz, float sampleRate) {
-    left.warp = right.warp = warp(cutoffHz / (sampleRate * 0.5f), highPassWarp);
-    left.damping = right.damping = kButterworthDamping;
+    sections.warp = warp(cutoffHz / (sampleRate * 0.5f), highPassWarp);
+    sections.damping = kButterworthDamping;
   }
-  void process(float& keyLeft, float& keyRight) {
-    keyLeft = left.process(keyLeft);
-    keyRight = right.process(keyRight);
-  }
+  void process(float& keyLeft, float& keyRight) { sections.process(keyLeft, keyRight); }
   void process(float& keyLeft, float& keyRight, float cutoffHz, float sampleRate) {
     setCutoff(cutoffHz, sampleRate);
     process(keyLeft, keyRight);

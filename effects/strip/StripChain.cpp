@@ -14,17 +14,13 @@ namespace {
 // A Butterworth cut section per channel at the normalised frequency fn,
 // warped by `warp`. The sections take the warp only at their coefficient
 // updates, so it is computed only then.
-template <typename Section>
-void filterPair(Section (&pair)[2], float fn, float (*warp)(float), float& l, float& r) {
-  if (pair[0].counter == 0 || pair[1].counter == 0) {
-    const float w = warp(fn);
-    for (Section& section : pair) {
-      section.warp = w;
-      section.damping = kButterworthDamping;
-    }
+template <typename Sections>
+void filterPair(Sections& pair, float fn, float (*warp)(float), float& l, float& r) {
+  if (pair.coefficientsDue()) {
+    pair.warp = warp(fn);
+    pair.damping = kButterworthDamping;
   }
-  l = pair[0].process(l);
-  r = pair[1].process(r);
+  pair.process(l, r);
 }
 
 // One band record per channel.

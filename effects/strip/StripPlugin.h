@@ -11,8 +11,7 @@
 #include "dsp/CompressorEnvelope.h"
 #include "dsp/EqBandFilter.h"
 #include "dsp/GateEnvelope.h"
-#include "dsp/HighPassFilter.h"
-#include "dsp/LowPassFilter.h"
+#include "dsp/StereoCutFilter.h"
 #include "effects/strip/StripParameters.h"
 
 namespace hv::strip {
@@ -101,8 +100,8 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   MemoizedLaw gateThreshold[2];
   GateEnvelope gateEnvelope;
   CompressorEnvelope compressorEnvelope;
-  HighPassFilter highPass[2];
-  LowPassFilter lowPass[2];
+  StereoHighPass highPass;
+  StereoLowPass lowPass;
   LowShelfFilter lowShelf[2];
   BellFilter lowBell[2];
   BellFilter lowMidBell[2];

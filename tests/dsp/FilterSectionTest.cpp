@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "Signals.h"
@@ -8,6 +10,7 @@
 #include "dsp/HighPassFilter.h"
 #include "dsp/KeyHighPass.h"
 #include "dsp/LowPassFilter.h"
+#include "dsp/StereoCutFilter.h"
 
 namespace hv {
 namespace {
@@ -56,6 +59,40 @@ TEST(KeyHighPass, BothChannelsAreThreeDecibelsDownAtTheLowCutFrequency) {
       },
       cutoff, 48000.0);
   EXPECT_NEAR(20.0 * std::log10(leftGain), -3.01, 0.02);
+}
+
+// Each lane of the stereo pair is its mono section, bit for bit: through
+// coefficient updates with a moving warp, decays into the flush, and bad
+// samples.
+template <typename Stereo, typename Mono, typename Warp>
+void expectLanesAreMonoSections(Warp warp) {
+  Stereo stereo;
+  Mono left;
+  Mono right;
+  test::Noise noise(11);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int n = 0; n < 20000; ++n) {
+    if (stereo.coefficientsDue()) {
+      const float w = warp(0.001f + 0.9f * std::fabs(noise.next()));
+      stereo.warp = left.warp = right.warp = w;
+    }
+    float l = noise.next();
+    float r = 0.5f * noise.next();
+    if (n >= 5000 && n < 9000) l = r = 0.0f;  // long enough to reach the flush
+    if (n == 12000) l = nan;
+    if (n == 12001) r = std::numeric_limits<float>::infinity();
+    if (n == 14000) l = 1e-30f;
+    const float expectedLeft = left.process(l);
+    const float expectedRight = right.process(r);
+    stereo.process(l, r);
+    ASSERT_EQ(std::bit_cast<uint32_t>(l), std::bit_cast<uint32_t>(expectedLeft)) << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(r), std::bit_cast<uint32_t>(expectedRight)) << n;
+  }
+}
+
+TEST(StereoCutFilter, EachLaneIsItsMonoSectionBitForBit) {
+  expectLanesAreMonoSections<StereoHighPass, HighPassFilter>(highPassWarp);
+  expectLanesAreMonoSections<StereoLowPass, LowPassFilter>(lowPassWarp);
 }
 
 TEST(FilterSection, WarpTakesEffectOnlyAtTheNextUpdate) {
