@@ -2,6 +2,7 @@
 
 #include "AEffEditor.h"
 #include "AudioEffectX.h"
+#include "HvExtensions.h"
 
 // The record's functions are the only way in from the host. No C++ exception
 // may cross them: the host is not C++ and would be torn down by one.
@@ -88,7 +89,7 @@ AudioEffect::~AudioEffect() { delete editor; }
 
 void AudioEffect::setEditor(AEffEditor* newEditor) {
   editor = newEditor;
-  setFlag(effFlagsHasEditor, editor != nullptr);
+  setFlag(effFlagsHasEditor, editor != nullptr && kEditorOfferedToHosts);
 }
 
 VstIntPtr AudioEffect::callHost(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
@@ -169,12 +170,17 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
 }
 
 VstIntPtr AudioEffect::vendorSpecific(VstInt32 index, VstIntPtr value, void* ptr, float opt) {
+  if (index == kHvOffscreenEditorMagic) {
+    if (editor == nullptr || kEditorOfferedToHosts) return 0;
+    offscreenEditorRequested = true;
+    return 1;
+  }
   return editor != nullptr ? editor->vendorSpecific(index, value, ptr, opt) : 0;
 }
 
 VstIntPtr AudioEffect::editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                                     float opt) {
-  if (editor == nullptr) return 0;
+  if (editor == nullptr || !(kEditorOfferedToHosts || offscreenEditorRequested)) return 0;
   switch (opcode) {
     case effEditGetRect:
       if (ptr == nullptr) return 0;

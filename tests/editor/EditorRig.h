@@ -158,6 +158,8 @@ class InProcessRig : public AccessDriver {
       plugin = std::make_unique<Plugin>(&host::HostContext::hostCallback);
     }
     context.bind(plugin->getAeffect());
+    // As the suite's host does: the offscreen editor is not offered otherwise.
+    dispatch(effVendorSpecific, kHvOffscreenEditorMagic);
   }
   ~InProcessRig() {
     if (editor()->isOpen()) close();

@@ -71,6 +71,8 @@ class EditorTest : public ::testing::Test {
     hostCalls.clear();
     effect = new AudioEffectX(recordingHost, 1, 4);
     editor = new TestEditor(effect);
+    // As the suite's host does: the offscreen editor is not offered otherwise.
+    EXPECT_EQ(effect->dispatcher(effVendorSpecific, kHvOffscreenEditorMagic, 0, nullptr, 0.0f), 1);
   }
   void TearDown() override { delete effect; }  // deletes the editor too
 
@@ -91,9 +93,28 @@ class EditorTest : public ::testing::Test {
   int window = 0;
 };
 
+// An offscreen editor would give a host an empty window: hosts see no
+// has-editor flag and their editor requests are refused, until the suite's
+// own host asks for the editor privately.
+TEST(OffscreenEditor, IsNotOfferedToHosts) {
+  AudioEffectX effect(recordingHost, 1, 4);
+  auto* editor = new TestEditor(&effect);
+  EXPECT_EQ(effect.getEditor(), editor);
+  EXPECT_EQ(effect.getAeffect()->flags & effFlagsHasEditor, 0);
+  ERect* rect = nullptr;
+  int window = 0;
+  EXPECT_EQ(effect.dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 0);
+  EXPECT_EQ(effect.dispatcher(effEditOpen, 0, 0, &window, 0.0f), 0);
+  EXPECT_FALSE(editor->isOpen());
+  EXPECT_EQ(effect.dispatcher(effVendorSpecific, kHvOffscreenEditorMagic, 0, nullptr, 0.0f), 1);
+  EXPECT_EQ(effect.dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 1);
+  EXPECT_EQ(effect.dispatcher(effEditOpen, 0, 0, &window, 0.0f), 1);
+  EXPECT_TRUE(editor->isOpen());
+  effect.dispatcher(effEditClose, 0, 0, nullptr, 0.0f);
+}
+
 TEST_F(EditorTest, RegistersWithTheEffectAndAnswersItsRectangleBeforeOpen) {
   EXPECT_EQ(effect->getEditor(), editor);
-  EXPECT_NE(effect->getAeffect()->flags & effFlagsHasEditor, 0);
   ERect* rect = nullptr;
   EXPECT_EQ(effect->dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 1);
   ASSERT_NE(rect, nullptr);

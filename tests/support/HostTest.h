@@ -39,8 +39,8 @@ struct Identity {
   int inputs;
 };
 
-// The name, maker, id and pins of a deliverable with an editor, two outputs
-// and both process loops.
+// The name, maker, id and pins of a deliverable with an (offscreen) editor,
+// two outputs and both process loops.
 inline void expectIdentity(host::Instance& plugin, const Identity& expected) {
   EXPECT_EQ(plugin.effectName(), expected.name);
   EXPECT_EQ(plugin.productString(), expected.name);
@@ -51,6 +51,9 @@ inline void expectIdentity(host::Instance& plugin, const Identity& expected) {
   EXPECT_EQ(plugin.numOutputs(), 2);
   EXPECT_TRUE(plugin.canReplace());
   EXPECT_TRUE(plugin.canDoubleReplace());
+  // The editor draws offscreen here: other hosts are not offered it, the
+  // suite's host reaches it privately.
+  EXPECT_FALSE(plugin.offersEditor());
   EXPECT_TRUE(plugin.hasEditor());
   for (int pin = 0; pin < expected.inputs; ++pin) EXPECT_TRUE(plugin.inputPin(pin).has_value()) << pin;
 }
