@@ -68,14 +68,17 @@ void PluginBase::processLoop(Sample** inputs, Sample** outputs, VstInt32 sampleF
     if (time != nullptr && (time->flags & started) == started) onTransportStart();
   }
   beginBlock(sampleFrames);
-  const bool fourInputs = info.numInputs == 4;
+  // A host that leaves the side-chain unconnected may pass no buffers for
+  // it: those inputs read as silence.
+  const Sample* auxLeftIn = info.numInputs == 4 ? inputs[2] : nullptr;
+  const Sample* auxRightIn = info.numInputs == 4 ? inputs[3] : nullptr;
   for (VstInt32 i = 0; i < sampleFrames; ++i) {
     // Every input of the frame is read before any output is written, so the
     // host may process in place.
     float left = static_cast<float>(inputs[0][i]);
     float right = static_cast<float>(inputs[1][i]);
-    float auxLeft = fourInputs ? static_cast<float>(inputs[2][i]) : 0.0f;
-    float auxRight = fourInputs ? static_cast<float>(inputs[3][i]) : 0.0f;
+    float auxLeft = auxLeftIn != nullptr ? static_cast<float>(auxLeftIn[i]) : 0.0f;
+    float auxRight = auxRightIn != nullptr ? static_cast<float>(auxRightIn[i]) : 0.0f;
     processSample(&left, &right, &auxLeft, &auxRight, static_cast<int>(i));
     outputs[0][i] = static_cast<Sample>(left);
     outputs[1][i] = static_cast<Sample>(right);
@@ -180,7 +183,7 @@ void PluginBase::getParameterDisplay(VstInt32 index, char* text) {
   if (!isParameter(index) || displayFormatters[index] == nullptr) return;
   char buffer[kFormatterCapacity] = {};
   displayFormatters[index](paramValues[index], buffer);
-  copyText(text, buffer, kDisplayTextMax);
+  copyDisplayText(text, buffer);
 }
 
 VstInt32 PluginBase::getProgram() { return 0; }

@@ -1,5 +1,7 @@
 #include "AudioEffect.h"
 
+#include <cfloat>
+
 #include "AEffEditor.h"
 #include "AudioEffectX.h"
 #include "HvExtensions.h"
@@ -7,6 +9,11 @@
 // The record's functions are the only way in from the host. No C++ exception
 // may cross them: the host is not C++ and would be torn down by one.
 namespace {
+
+// The modifier bits arrive as a float; one outside a byte (or NaN) is none.
+unsigned char keyModifiers(float opt) {
+  return opt >= 0.0f && opt < 256.0f ? static_cast<unsigned char>(opt) : 0;
+}
 
 AudioEffect* effectOf(AEffect* e) {
   return e != nullptr ? static_cast<AudioEffect*>(e->object) : nullptr;
@@ -104,7 +111,10 @@ VstInt32 AudioEffect::getMasterVersion() {
 
 void AudioEffect::setParameterAutomated(VstInt32 index, float value) {
   setParameter(index, value);
-  callHost(audioMasterAutomate, index, 0, nullptr, value);
+  // The editor's commands travel this way too; a host indexes its own
+  // parameter table with what it is told, so it hears only of parameters.
+  if (static_cast<unsigned>(index) < static_cast<unsigned>(numParams))
+    callHost(audioMasterAutomate, index, 0, nullptr, value);
 }
 
 VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
@@ -139,7 +149,9 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
       if (text != nullptr) getParameterName(index, text);
       return 0;
     case effSetSampleRate:
-      setSampleRate(opt);
+      // No rate of 0, below 0 or beyond the float range means anything: the
+      // previous one stays.
+      if (opt > 0.0f && opt <= FLT_MAX) setSampleRate(opt);
       return 0;
     case effSetBlockSize:
       setBlockSize(static_cast<VstInt32>(value));
@@ -195,7 +207,7 @@ VstIntPtr AudioEffect::editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr v
       return 1;
     case effEditKeyDown:
     case effEditKeyUp: {
-      VstKeyCode key{index, static_cast<unsigned char>(value), static_cast<unsigned char>(opt)};
+      VstKeyCode key{index, static_cast<unsigned char>(value), keyModifiers(opt)};
       bool used = opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key);
       return used ? 1 : 0;
     }

@@ -45,7 +45,8 @@ class AudioEffect {
   VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
                      void* ptr = nullptr, float opt = 0.0f);
   virtual VstInt32 getMasterVersion();
-  // Stores the value through setParameter, then tells the host.
+  // Stores the value through setParameter, then tells the host when the
+  // index is a parameter's (not an editor command's).
   virtual void setParameterAutomated(VstInt32 index, float value);
 
   // Operations reached through the dispatcher and the record's functions.

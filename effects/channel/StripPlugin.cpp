@@ -26,7 +26,7 @@ void StripPlugin::getParameterDisplay(VstInt32 index, char* text) {
   bool lowRange = v(indices.gtLoThr) > 0.0f;
   char buffer[kFormatterCapacity];
   formatGateThreshold(v(kGTThresh), buffer, &lowRange);
-  copyText(text, buffer, kDisplayTextMax);
+  copyDisplayText(text, buffer);
 }
 
 void StripPlugin::parameterTouched(int tag) {

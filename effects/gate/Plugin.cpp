@@ -37,7 +37,7 @@ void Plugin::getParameterDisplay(VstInt32 index, char* text) {
   bool lowRange = v(kLoThresh) > 0.0f;
   char buffer[kFormatterCapacity];
   formatGateThreshold(v(kThresh), buffer, &lowRange);
-  copyText(text, buffer, kDisplayTextMax);
+  copyDisplayText(text, buffer);
 }
 
 }  // namespace hv::gate

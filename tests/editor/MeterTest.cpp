@@ -125,9 +125,10 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
   EXPECT_EQ(litLeds(editor.getLevelMeters()[0]), 8);
   for (auto* image : editor.getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
 
-  // A click on a scale image is command 1002, which toggles LoMeter.
+  // A click on a scale image is command 1002, which toggles LoMeter; being
+  // no parameter, it is not reported to the host as automation.
   rig.click(300, 124);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"set 1002 1.0000"}));
+  EXPECT_EQ(describe(rig.automation()), Lines{});
   EXPECT_EQ(rig.plugin->getParameter(testfx::kLoMeter), 1.0f);
   rig.process(0.01f);
   rig.idle();
