@@ -14,3 +14,15 @@ if(WIN32)
   # Deliverables and tools carry their runtime: no libstdc++, libgcc or winpthread DLL.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
+
+# The native tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer (tools/run-tests.sh builds them in
+# build/sanitize): a write past a buffer or an unguarded conversion ends the
+# run. GCC leaves float-to-integer overflow out of "undefined": it is named.
+option(HV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (native builds)" OFF)
+if(HV_SANITIZE AND NOT WIN32)
+  set(hv_sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                    -fno-omit-frame-pointer)
+  add_compile_options(${hv_sanitizers})
+  add_link_options(${hv_sanitizers})
+endif()

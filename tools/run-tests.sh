@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the native suites (CTest) and the Windows build under
-# wine, whose output must match the Linux build's.
+# Runs every test: the native suites (CTest), the same suites built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build/sanitize), and the
+# Windows build under wine, whose output must match the Linux build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${HV_JOBS:-$(nproc)}
@@ -13,4 +14,11 @@ else
 fi
 
 ctest --test-dir build/linux --output-on-failure -j "$jobs" --timeout 600
+
+# A write past a buffer or an unguarded conversion ends its test here.
+if [ ! -f build/sanitize/build.ninja ]; then
+  cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_SANITIZE=ON
+fi
+cmake --build build/sanitize -j "$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
 tools/test-windows.sh
