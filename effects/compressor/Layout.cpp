@@ -17,7 +17,7 @@ constexpr std::array<ViewSpec, 12> kControls = {
     knob(7, "Knob", {200, 32, 264, 96}, formatRatio),
     knob(8, "Knob", {288, 32, 352, 96}, formatAttackMs),
     knob(10, "Knob", {512, 32, 576, 96}, formatMakeupGain),
-    knob(3, "Knob", {112, 136, 176, 200}, formatGain),
+    knob(3, "KnobGain", {112, 136, 176, 200}, formatGain),  // the trim: 0 dB in the middle
     knob(4, "Knob", {200, 136, 264, 200}, formatLowCutHz),
     knob(9, "Knob", {288, 136, 352, 200}, formatReleaseMs),
     knob(11, "Knob", {512, 136, 576, 200}, formatPercent),

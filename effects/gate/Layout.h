@@ -32,7 +32,7 @@ constexpr auto keyedGateWindow(const KeyedGateWindow& window) {
       knob(kThresh, "Knob", {112, 32, 176, 96}, formatGateThreshold, kUserDataGateLowRange),
       knob(7, "Knob", {200, 32, 264, 96}, window.knob7),
       knob(8, "Knob", {288, 32, 352, 96}, window.knob8),
-      knob(kTrim, "Knob", {112, 136, 176, 200}, formatGain),
+      knob(kTrim, "KnobGain", {112, 136, 176, 200}, formatGain),  // 0 dB in the middle
       knob(kLowCut, "Knob", {200, 136, 264, 200}, formatLowCutHz),
       knob(kRelease, "Knob", {288, 136, 352, 200}, formatReleaseMs),
   };
