@@ -212,14 +212,16 @@ TEST(CompressorChain, AttackAndReleaseChangeAtTheNextBlock) {
   rig.run(noise(64));
   const float attack = rig.plugin.envelope().attackCoef;
   const float release = rig.plugin.envelope().releaseCoef;
-  EXPECT_EQ(attack, envelopeCoefficient(0.1f, 44100.0f));
-  EXPECT_EQ(release, envelopeCoefficient(50.0f, 44100.0f));
+  // exp(-1000 / (ms * rate)) at 44.1 kHz: 0.1 ms and 50 ms at 0, then 200 ms
+  // and 1000 ms at 1.
+  EXPECT_NEAR(attack, 0.79711416f, 2e-7f);
+  EXPECT_NEAR(release, 0.99954659f, 2e-7f);
   rig.set(kRelease, 1.0f);
   rig.set(kAttack, 1.0f);
   EXPECT_EQ(rig.plugin.envelope().attackCoef, attack);
   rig.run(noise(64));
-  EXPECT_EQ(rig.plugin.envelope().attackCoef, envelopeCoefficient(200.0f, 44100.0f));
-  EXPECT_EQ(rig.plugin.envelope().releaseCoef, envelopeCoefficient(1000.0f, 44100.0f));
+  EXPECT_NEAR(rig.plugin.envelope().attackCoef, 0.99988663f, 2e-7f);
+  EXPECT_NEAR(rig.plugin.envelope().releaseCoef, 0.99997732f, 2e-7f);
 }
 
 TEST(CompressorChain, TheEnvelopeRateStartsAt44100AndFollowsTheHost) {
