@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -205,6 +206,18 @@ class InProcessRig : public AccessDriver {
       plugin->processReplacing(in, out, static_cast<VstInt32>(n));
     }
   }
+  // `left` and `right` on the main inputs, silence on inputs 3 and 4, in
+  // blocks of 512 frames.
+  void processPair(const std::vector<float>& left, std::vector<float> right) {
+    std::vector<float> l = left, silence(left.size(), 0.0f), silentRight = silence;
+    std::vector<float> outLeft(left.size()), outRight(left.size());
+    for (size_t start = 0; start < left.size(); start += 512) {
+      const size_t n = std::min<size_t>(512, left.size() - start);
+      float* in[] = {l.data() + start, right.data() + start, silence.data() + start, silentRight.data() + start};
+      float* out[] = {outLeft.data() + start, outRight.data() + start};
+      plugin->processReplacing(in, out, static_cast<VstInt32>(n));
+    }
+  }
   // The window's size before it opens, then once open.
   void expectWindow(int width, int height) {
     ERect* rect = nullptr;
@@ -289,6 +302,27 @@ std::vector<float> shownValues(const Meters& meters) {
   std::vector<float> values;
   for (auto* meter : meters) values.push_back(meter->getShownValue());
   return values;
+}
+
+// A sine at -6 dBFS on the left and at -18 dBFS on the right through an
+// effect at rest (its output is its input, at most delayed): each level
+// meter shows its own channel, input left, input right, output left, output
+// right in that order, so that swapped routing shows.
+template <typename Rig>
+void expectLevelMetersFollowTheirChannels(Rig& rig, float hz = 1000.0f) {
+  std::vector<float> left(8192), right(8192);
+  for (size_t i = 0; i < left.size(); ++i) {
+    left[i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / 44100.0));
+    right[i] = 0.25f * left[i];
+  }
+  rig.processPair(left, right);
+  rig.idle();
+  const auto& meters = rig.editor()->getLevelMeters();
+  ASSERT_EQ(meters.size(), 4u);
+  const float leftValue = (48.0f - 6.0206f) / 48.0f;  // one LED per dB
+  const float rightValue = (48.0f - 18.0618f) / 48.0f;
+  const float expected[] = {leftValue, rightValue, leftValue, rightValue};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(meters[i]->getShownValue(), expected[i], 2e-3f) << "meter " << i;
 }
 
 // The same levels on the 2 dB scale as `normal` on the 1 dB scale: half as

@@ -63,9 +63,7 @@ TEST(TarvelEditorTest, FiveMetersAreFed) {
   const auto& reductions = rig.editor()->getReductionMeters();
   ASSERT_EQ(reductions.size(), 1u);
 
-  rig.process(0.5f, 512);
-  rig.idle();
-  for (auto* meter : rig.editor()->getLevelMeters()) EXPECT_GT(meter->getShownValue(), 0.5f);
+  test::expectLevelMetersFollowTheirChannels(rig);
   EXPECT_EQ(reductions[0]->getShownValue(), 1.0f);  // compressor off: no reduction
 
   rig.plugin->setParameter(kCompOn, 1.0f);
