@@ -137,7 +137,7 @@ TEST(ChannelEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
 // Through the real entry: the deliverable's embedded skins draw at every
 // scale the settings allow, and a drag reaches the host.
 TEST(ChannelEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_CHANNEL_PLUGIN, 704, 576,
+  test::expectOpensAtScales(HV_CHANNEL_PLUGIN, HV_CHANNEL_SKINS, 704, 576,
                             {"1", "1.125", "1.25", "1.375", "1.5", "1.625", "1.75", "1.875", "2"});
 }
 

@@ -82,7 +82,7 @@ TEST(CompressorEditorTest, ALoudSideChainShowsReductionAndLowerOutputMeters) {
 }
 
 TEST(CompressorEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_COMPRESSOR_PLUGIN, 712, 240, {"1", "1.375", "2"});
+  test::expectOpensAtScales(HV_COMPRESSOR_PLUGIN, HV_COMPRESSOR_SKINS, 712, 240, {"1", "1.375", "2"});
 }
 
 TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {

@@ -241,22 +241,77 @@ class InProcessRig : public AccessDriver {
   std::unique_ptr<Plugin> plugin;
 };
 
-// Through the real entry: the deliverable's embedded skins draw at every
-// scale given, with the window `width` by `height` at scale 1.
-inline void expectOpensAtScales(const std::string& path, int width, int height,
+// A skin image the build drew, as 0xRRGGBB pixels (opaque images only).
+struct SkinPicture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+};
+inline SkinPicture loadSkinPicture(const std::string& path) {
+  SkinPicture picture;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    picture.width = cairo_image_surface_get_width(png);
+    picture.height = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffffu);
+  }
+  cairo_surface_destroy(png);
+  return picture;
+}
+
+inline bool nearColour(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {0, 8, 16}) {
+    const int d = static_cast<int>((a >> shift) & 255u) - static_cast<int>((b >> shift) & 255u);
+    if (d > tolerance || d < -tolerance) return false;
+  }
+  return true;
+}
+
+// Through the real entry: the deliverable's own skin fills its window at every
+// scale given, the window `width` by `height` at scale 1. At scale 1 most of
+// the picture (all but the controls over it) is the "Background" image from
+// `skins`, pixel for pixel; at every scale the picture is that of scale 1
+// stretched (each point near the point of scale 1 it comes from).
+inline void expectOpensAtScales(const std::string& path, const std::string& skins, int width, int height,
                                 std::initializer_list<const char*> scales) {
+  const SkinPicture background = loadSkinPicture(skins + "/BACKGROUND.png");
+  ASSERT_EQ(background.width, width) << skins;
+  ASSERT_EQ(background.height, height) << skins;
+  std::vector<uint32_t> unscaled;
+  {
+    EntryRig rig(path, "scalingFactor=1\r\n");
+    ASSERT_TRUE(rig.plugin) << path;
+    rig.open();
+    ASSERT_EQ(rig.width(), width);
+    ASSERT_EQ(rig.height(), height);
+    unscaled = rig.picture();
+    size_t same = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) same += unscaled[static_cast<size_t>(y * width + x)] == background.at(x, y);
+    EXPECT_GT(same, unscaled.size() / 2) << path << ": the background is not the skin";
+  }
   for (const char* scale : scales) {
     EntryRig rig(path, std::string("scalingFactor=") + scale + "\r\n");
     ASSERT_TRUE(rig.plugin) << path;
     rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(static_cast<float>(width) * s)) << path << " " << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(static_cast<float>(height) * s)) << path << " " << scale;
-    // The background is drawn: the panel is neither empty nor one colour.
+    const double s = std::stod(scale);
+    const int w = static_cast<int>(width * s), h = static_cast<int>(height * s);
+    ASSERT_EQ(rig.width(), w) << path << " " << scale;
+    ASSERT_EQ(rig.height(), h) << path << " " << scale;
     const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << path << " " << scale;
+    size_t points = 0, near = 0;
+    for (int y = 3; y < h; y += 7)
+      for (int x = 3; x < w; x += 7) {
+        const int ux = std::min(width - 1, static_cast<int>(x / s)), uy = std::min(height - 1, static_cast<int>(y / s));
+        ++points;
+        near += nearColour(picture[static_cast<size_t>(y * w + x)], unscaled[static_cast<size_t>(uy * width + ux)], 12);
+      }
+    // Interpolation softens edges and the brushed grain: 9 in 10 points stay close.
+    EXPECT_GT(near, points * 85 / 100) << path << " at " << scale << ": not the skin stretched to the window";
   }
 }
 

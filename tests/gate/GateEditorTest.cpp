@@ -54,8 +54,8 @@ TEST(GateEditorTest, LevelMetersFollowTheirChannels) {
 }
 
 TEST(GateEditorEntryTest, BothOpenWithTheirSkinsAtEveryScale) {
-  test::expectOpensAtScales(HV_GATE_PLUGIN, 592, 240, {"1", "1.5", "2"});
-  test::expectOpensAtScales(HV_EXPANDER_PLUGIN, 608, 240, {"1", "1.5", "2"});
+  test::expectOpensAtScales(HV_GATE_PLUGIN, HV_GATE_SKINS, 592, 240, {"1", "1.5", "2"});
+  test::expectOpensAtScales(HV_EXPANDER_PLUGIN, HV_EXPANDER_SKINS, 608, 240, {"1", "1.5", "2"});
 }
 
 TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {

@@ -102,7 +102,7 @@ TEST(LimiterEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
 // Through the real entry: the deliverable's embedded skins draw at every
 // scale the settings allow, and a drag reaches the host.
 TEST(LimiterEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_LIMITER_PLUGIN, 416, 240, {"1", "1.25", "1.5", "1.75", "2"});
+  test::expectOpensAtScales(HV_LIMITER_PLUGIN, HV_LIMITER_SKINS, 416, 240, {"1", "1.25", "1.5", "1.75", "2"});
 }
 
 TEST(LimiterEditorEntryTest, DragOnTheThresholdAutomatesIt) {

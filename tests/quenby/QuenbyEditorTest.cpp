@@ -72,7 +72,7 @@ TEST(QuenbyEditorTest, OverloadLightsFollowTheGainedInput) {
 }
 
 TEST(QuenbyEditorEntryTest, OpensAtEveryScaleWithItsSkinDrawn) {
-  test::expectOpensAtScales(HV_QUENBY_PLUGIN, 608, 240, {"1", "1.25", "1.5", "1.875", "2"});
+  test::expectOpensAtScales(HV_QUENBY_PLUGIN, HV_QUENBY_SKINS, 608, 240, {"1", "1.25", "1.5", "1.875", "2"});
 }
 
 TEST(QuenbyEditorEntryTest, DragOnTheThresholdAutomatesIt) {

@@ -100,7 +100,7 @@ TEST(TarvelEditorTest, TouchingHFQSwitchesTheEqualiserOnWithoutAutomation) {
 // Through the real entry: the embedded skins draw at the smallest and
 // largest scale, and a drag reaches the host.
 TEST(TarvelEditorEntryTest, OpensWithItsSkinDrawnAndAutomates) {
-  test::expectOpensAtScales(HV_TARVEL_PLUGIN, 704, 576, {"1", "1.5", "2"});
+  test::expectOpensAtScales(HV_TARVEL_PLUGIN, HV_TARVEL_SKINS, 704, 576, {"1", "1.5", "2"});
   EntryRig rig(HV_TARVEL_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
