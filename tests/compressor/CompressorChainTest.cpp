@@ -23,21 +23,21 @@ float largestDifference(const std::vector<float>& a, const std::vector<float>& b
   return d;
 }
 
-std::vector<float> scaled(std::vector<float> x, float gain) {
-  for (float& s : x) s *= gain;
-  return x;
-}
-
 TEST(CompressorChain, DefaultsPassTheInputWithItsGainAndNoReduction) {
-  for (float input : {0.5f, 0.75f, 0.0f}) {
+  // The input law: 0 dB in the middle, +10 dB at 0.75, -20 dB at 0.
+  const struct {
+    float input, gain;
+  } cases[] = {{0.5f, 1.0f}, {0.75f, 3.1622777f}, {0.0f, 0.1f}};
+  for (const auto& c : cases) {
     Rig rig;
-    rig.set(kInput, input);
+    rig.set(kInput, c.input);
     rig.plugin.refreshParameters();
     const auto in = noise(kFrames, 0.4f);  // under the +3 dB clip at +10 dB
     const auto out = rig.run(in);
-    EXPECT_EQ(out.first, scaled(in, decadeGain(input))) << input;
-    EXPECT_EQ(meter(rig, kMeterGain), 1.0f) << input;
-    EXPECT_NEAR(meter(rig, kMeterInLeft), peak(in) * decadeGain(input), 1e-6f) << input;
+    for (size_t i = 0; i < in.size(); ++i)
+      ASSERT_NEAR(out.first[i], in[i] * c.gain, 1e-6f * c.gain) << c.input << " frame " << i;
+    EXPECT_EQ(meter(rig, kMeterGain), 1.0f) << c.input;
+    EXPECT_NEAR(meter(rig, kMeterInLeft), peak(in) * c.gain, 1e-6f) << c.input;
   }
 }
 
