@@ -68,11 +68,10 @@ class PluginBase : public AudioEffectX {
   template <const auto& Table, int Index>
   float unitsOf() const {
     constexpr Law law = Table[Index].law;
-    if constexpr (law == nullptr) {
-      return heldValue(Index);
-    } else {
-      return law(heldValue(Index));
-    }
+    // A plain `if` on the constant: the sanitizer builds keep null-pointer
+    // checks, which makes a function's address no constant expression.
+    if (law == nullptr) return heldValue(Index);
+    return law(heldValue(Index));
   }
   template <const auto& Table, int Index>
   int positionOf() const {
