@@ -40,8 +40,9 @@ struct LookaheadLimiter {
   // look-ahead is then shorter than 1.5 ms).
   void setSampleRate(float rate);
 
-  // threshold and ceiling are linear amplitudes. Bypass keeps the delay (the
-  // latency never changes) but applies no gain and no clamp.
+  // threshold and ceiling are linear amplitudes. The gain never exceeds 1.
+  // Bypass keeps the delay (the latency never changes) but applies no gain
+  // and no clamp.
   float process(float& left, float& right, float threshold, float ceiling, bool bypass) {
     float peak = std::fabs(left) > std::fabs(right) ? std::fabs(left) : std::fabs(right);
     if (threshold > peak) peak = threshold;
@@ -62,7 +63,10 @@ struct LookaheadLimiter {
       heldPeak = 1.0f;
     }
 
+    // While the threshold rises the envelope trails it; a brick-wall limiter
+    // must not turn that lag into gain.
     float gain = threshold / env;
+    if (gain > 1.0f) gain = 1.0f;
 
     const int32_t readIndex = (writeIndex - windowLength) & indexMask;
     const float delayedL = bufferL[static_cast<size_t>(readIndex)];
