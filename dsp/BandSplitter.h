@@ -7,27 +7,31 @@
 #include <array>
 #include <span>
 
-#include "dsp/HighPassFilter.h"
-#include "dsp/LowPassFilter.h"
+#include "dsp/StereoCutFilter.h"
 
 namespace hv {
 
 struct BandSplitter {
-  // Each group: left first, left second, right first, right second.
-  std::array<HighPassFilter, 4> lowerHighPass;
-  std::array<LowPassFilter, 4> lowerLowPass;
-  std::array<HighPassFilter, 4> highBandHighPass;
-  std::array<LowPassFilter, 4> midBandLowPass;
-  std::array<HighPassFilter, 4> lowBandAllPassHighPass;
-  std::array<LowPassFilter, 4> lowBandAllPassLowPass;
+  // Each group: the first section, then the second, each for both channels.
+  // All of them update their coefficients on the same calls.
+  std::array<StereoHighPass, 2> lowerHighPass;
+  std::array<StereoLowPass, 2> lowerLowPass;
+  std::array<StereoHighPass, 2> highBandHighPass;
+  std::array<StereoLowPass, 2> midBandLowPass;
+  std::array<StereoHighPass, 2> lowBandAllPassHighPass;
+  std::array<StereoLowPass, 2> lowBandAllPassLowPass;
   // The edges normalised to half the sample rate; set them before the first
   // sample (the construction values are no usable edges).
   float lowerEdge = 0.0f;
   float upperEdge = 1.0f;
 
   // The edges in either order; the sections take them at their next
-  // coefficient update. Cheap enough to call every sample.
-  void setFrequencies(float edgeA, float edgeB);
+  // coefficient update. Cheap enough to call every sample: the warps are
+  // computed only where the sections take them.
+  void setFrequencies(float edgeA, float edgeB) {
+    lowerEdge = edgeA < edgeB ? edgeA : edgeB;
+    upperEdge = edgeA < edgeB ? edgeB : edgeA;
+  }
 
   // frame: low left, low right, mid left, mid right, high left, high right.
   // On entry the first two hold the input samples.

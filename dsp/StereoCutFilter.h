@@ -1,37 +1,42 @@
 // A pair of cut sections (CutFilter.h) that always share their cut-off: a
 // stereo key or input filter. Both channels run the mono section's
-// arithmetic, term for term in double precision, side by side in one vector
+// arithmetic, term for term in double precision, side by side in one SSE2
 // register, so each sample comes out exactly as from its own CutFilter; the
-// coefficients are computed once for both.
+// coefficients are computed once for both. (Intrinsics, not the compiler's
+// vector types: GCC 12 folds a vector built from floats widened from
+// narrowed doubles back into the doubles, which would skip the rounding to
+// single precision between sections in cascade.)
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 
 #include "dsp/CutFilter.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hv {
+
+#if defined(__SSE2__)
 
 template <SectionCoefficients (*Design)(float warp, float damping)>
 struct StereoCutFilter {
-  using Lanes = double __attribute__((vector_size(16)));
-  using LaneBits = int64_t __attribute__((vector_size(16)));
-
   float warp = 1.0f;
   float damping = kButterworthDamping;
   int32_t counter = 0;
-  // The coefficients, the same in both lanes.
-  Lanes b0 = {0.0, 0.0};
-  Lanes b1 = {0.0, 0.0};
-  Lanes a1 = {0.0, 0.0};
-  Lanes a2 = {0.0, 0.0};
-  // Left in lane 0, right in lane 1. x1 and y1 are stored flushed, so they
-  // move on to x2 and y2 as they are.
-  Lanes x1 = {0.0, 0.0};
-  Lanes x2 = {0.0, 0.0};
-  Lanes y1 = {0.0, 0.0};
-  Lanes y2 = {0.0, 0.0};
+  // The coefficients in both lanes; the states left in lane 0, right in
+  // lane 1. x1 and y1 are stored flushed, so they move on to x2 and y2 as
+  // they are.
+  __m128d b0 = _mm_setzero_pd();
+  __m128d b1 = _mm_setzero_pd();
+  __m128d a1 = _mm_setzero_pd();
+  __m128d a2 = _mm_setzero_pd();
+  __m128d x1 = _mm_setzero_pd();
+  __m128d x2 = _mm_setzero_pd();
+  __m128d y1 = _mm_setzero_pd();
+  __m128d y2 = _mm_setzero_pd();
 
   // True when the next call updates the coefficients from warp and damping.
   bool coefficientsDue() const { return counter == 0; }
@@ -39,36 +44,69 @@ struct StereoCutFilter {
   void process(float& left, float& right) {
     if (hv::coefficientsDue(counter)) {
       const SectionCoefficients c = Design(warp, damping);
-      b0 = Lanes{c.b0, c.b0};
-      b1 = Lanes{c.b1, c.b1};
-      a1 = Lanes{c.a1, c.a1};
-      a2 = Lanes{c.a2, c.a2};
+      b0 = _mm_set1_pd(c.b0);
+      b1 = _mm_set1_pd(c.b1);
+      a1 = _mm_set1_pd(c.a1);
+      a2 = _mm_set1_pd(c.a2);
     }
-    const Lanes x = {static_cast<double>(left), static_cast<double>(right)};
+    const __m128d x = _mm_cvtps_pd(_mm_unpacklo_ps(_mm_set_ss(left), _mm_set_ss(right)));
     // sectionOutput, in its order.
-    const Lanes y = b1 * x1 + b0 * x + b0 * x2 - a1 * y1 - a2 * y2;
+    __m128d y = _mm_add_pd(_mm_mul_pd(b1, x1), _mm_mul_pd(b0, x));
+    y = _mm_add_pd(y, _mm_mul_pd(b0, x2));
+    y = _mm_sub_pd(y, _mm_mul_pd(a1, y1));
+    y = _mm_sub_pd(y, _mm_mul_pd(a2, y2));
     x2 = x1;
     x1 = flushedLanes(x);
     y2 = y1;
     y1 = flushedLanes(y);
-    left = static_cast<float>(y[0]);
-    right = static_cast<float>(y[1]);
+    const __m128 out = _mm_cvtpd_ps(y);
+    left = _mm_cvtss_f32(out);
+    right = _mm_cvtss_f32(_mm_shuffle_ps(out, out, 1));
   }
 
   // Clears counter and state, so the next call starts afresh.
   void reset() {
     counter = 0;
-    x1 = x2 = y1 = y2 = Lanes{0.0, 0.0};
+    x1 = x2 = y1 = y2 = _mm_setzero_pd();
   }
 
  private:
-  // flushed(double) in each lane.
-  static Lanes flushedLanes(Lanes value) {
-    const Lanes magnitude = std::bit_cast<Lanes>(std::bit_cast<LaneBits>(value) & INT64_MAX);
-    const LaneBits keep = (magnitude >= kFlushThreshold) & (magnitude <= DBL_MAX);
-    return keep ? value : Lanes{0.0, 0.0};
+  // flushed(double) in each lane: kept when kFlushThreshold <= |v| <= DBL_MAX.
+  static __m128d flushedLanes(__m128d value) {
+    const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), value);
+    const __m128d keep = _mm_and_pd(_mm_cmpge_pd(magnitude, _mm_set1_pd(kFlushThreshold)),
+                                    _mm_cmple_pd(magnitude, _mm_set1_pd(DBL_MAX)));
+    return _mm_and_pd(keep, value);
   }
 };
+
+#else
+
+// Without SSE2: the two mono sections.
+template <SectionCoefficients (*Design)(float warp, float damping)>
+struct StereoCutFilter {
+  float warp = 1.0f;
+  float damping = kButterworthDamping;
+  int32_t counter = 0;
+  CutFilter<Design> left, right;
+
+  bool coefficientsDue() const { return counter == 0; }
+  void process(float& l, float& r) {
+    left.warp = right.warp = warp;
+    left.damping = right.damping = damping;
+    left.counter = right.counter = counter;
+    l = left.process(l);
+    r = right.process(r);
+    counter = left.counter;
+  }
+  void reset() {
+    counter = 0;
+    left.reset();
+    right.reset();
+  }
+};
+
+#endif
 
 using StereoHighPass = StereoCutFilter<highPassCoefficients>;
 using StereoLowPass = StereoCutFilter<lowPassCoefficients>;

@@ -63,18 +63,20 @@ TEST(KeyHighPass, BothChannelsAreThreeDecibelsDownAtTheLowCutFrequency) {
 
 // Each lane of the stereo pair is its mono section, bit for bit: through
 // coefficient updates with a moving warp, decays into the flush, and bad
-// samples.
+// samples; and two in cascade, where each sample is rounded to single
+// precision between them.
 template <typename Stereo, typename Mono, typename Warp>
 void expectLanesAreMonoSections(Warp warp) {
-  Stereo stereo;
-  Mono left;
-  Mono right;
+  Stereo stereo, stereoSecond;
+  Mono left, leftSecond;
+  Mono right, rightSecond;
   test::Noise noise(11);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (int n = 0; n < 20000; ++n) {
     if (stereo.coefficientsDue()) {
       const float w = warp(0.001f + 0.9f * std::fabs(noise.next()));
       stereo.warp = left.warp = right.warp = w;
+      stereoSecond.warp = leftSecond.warp = rightSecond.warp = 0.5f * w;
     }
     float l = noise.next();
     float r = 0.5f * noise.next();
@@ -82,9 +84,10 @@ void expectLanesAreMonoSections(Warp warp) {
     if (n == 12000) l = nan;
     if (n == 12001) r = std::numeric_limits<float>::infinity();
     if (n == 14000) l = 1e-30f;
-    const float expectedLeft = left.process(l);
-    const float expectedRight = right.process(r);
+    const float expectedLeft = leftSecond.process(left.process(l));
+    const float expectedRight = rightSecond.process(right.process(r));
     stereo.process(l, r);
+    stereoSecond.process(l, r);
     ASSERT_EQ(std::bit_cast<uint32_t>(l), std::bit_cast<uint32_t>(expectedLeft)) << n;
     ASSERT_EQ(std::bit_cast<uint32_t>(r), std::bit_cast<uint32_t>(expectedRight)) << n;
   }
