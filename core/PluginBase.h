@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,7 +29,7 @@ constexpr float kClipLimit = 1.41254f;
 // One sample through the output clip: beyond the limits it is the limit, NaN
 // the negative one.
 inline float clipSample(float x) {
-  if (x > -kClipLimit && x < kClipLimit) return x;
+  if (std::fabs(x) < kClipLimit) return x;
   return x >= kClipLimit ? kClipLimit : -kClipLimit;
 }
 

@@ -59,7 +59,7 @@ class SmoothedPluginBase : public PluginBase {
       settled = 0;
     }
     for (int k = 0; k < kSmootherCount; ++k) {
-      const uint32_t bit = 1u << k;
+      const uint64_t bit = uint64_t{1} << k;
       if ((settled & bit) != 0 &&
           (smoothers[k].jump != 0.0f || std::bit_cast<uint32_t>(smoothers[k].current) != settledValue[k])) {
         settled &= ~bit;
@@ -148,8 +148,8 @@ class SmoothedPluginBase : public PluginBase {
 
  private:
   void unsettle(int k) {
-    settled &= ~(1u << k);
-    steady &= ~(1u << k);
+    settled &= ~(uint64_t{1} << k);
+    steady &= ~(uint64_t{1} << k);
   }
   // A step that glides and leaves the smoother where it was has found a
   // fixed point: the same target gives the same value from now on.
@@ -158,7 +158,7 @@ class SmoothedPluginBase : public PluginBase {
     const uint32_t before = std::bit_cast<uint32_t>(smoother.current);
     const bool glides = smoother.jump == 0.0f;
     const float after = smoother.process(target);
-    const uint32_t bit = 1u << k;
+    const uint64_t bit = uint64_t{1} << k;
     if (glides && std::bit_cast<uint32_t>(after) == before) {
       settled |= bit;
       settledValue[k] = before;
@@ -169,8 +169,8 @@ class SmoothedPluginBase : public PluginBase {
   }
 
   MemoizedLaw laws[kSmootherCount];  // by stored value, of the smoothers that glide a row's law
-  uint32_t settled = 0;              // smoothers on a fixed point since the store count below
-  uint32_t steady = 0;               // those that skip their work in this block
+  uint64_t settled = 0;              // smoothers on a fixed point since the store count below
+  uint64_t steady = 0;               // those that skip their work in this block
   uint32_t settledAtCount = 0;
   uint32_t settledValue[kSmootherCount] = {};
 };
