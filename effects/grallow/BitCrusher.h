@@ -1,0 +1,38 @@
+// The bit crusher's processing: each sample truncated to the bit depth, then
+// a sample-and-hold that keeps the quantised sample of every t-th frame.
+#pragma once
+
+#include <cstdint>
+
+namespace hv::grallow {
+
+struct SampleHold {
+  int32_t counter = 0;  // frames since the last capture
+  float heldLeft = 0.0f;
+  float heldRight = 0.0f;
+
+  // From now on the next frame with a hold captures a fresh sample.
+  void clear() {
+    counter = 0;
+    heldLeft = 0.0f;
+    heldRight = 0.0f;
+  }
+
+  // Captures on the frame where the counter is 0 and outputs the captured
+  // pair; t of 1 or less passes the pair and leaves the counter. The counter
+  // restarts once it reaches t or more, so a hold shortened midway ends at
+  // once instead of never.
+  void process(float& left, float& right, int32_t t);
+};
+
+struct BitCrusher {
+  float rateRatio = 1.0f;  // sampleRate / 44100
+  SampleHold hold;
+
+  void setSampleRate(float sampleRate) { rateRatio = sampleRate / 44100.0f; }
+
+  // One frame in place, from the stored Crush and Decimate values.
+  void process(float& left, float& right, float crush, float decimate);
+};
+
+}  // namespace hv::grallow
