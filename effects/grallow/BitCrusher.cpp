@@ -1,7 +1,5 @@
 #include "effects/grallow/BitCrusher.h"
 
-#include "effects/grallow/Laws.h"
-
 namespace hv::grallow {
 
 void SampleHold::process(float& left, float& right, int32_t t) {

@@ -2,9 +2,26 @@
 // a sample-and-hold that keeps the quantised sample of every t-th frame.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
+#include "effects/grallow/Parameters.h"
+
 namespace hv::grallow {
+
+// 2^n, exact for every depth.
+inline float quantiserScale(int32_t n) { return std::ldexp(1.0f, n); }
+
+// Truncated to a multiple of 1 / scale: values between -1/scale and +1/scale
+// become 0 (the dead zone); a NaN sample becomes 0.
+inline float quantised(float x, float scale) { return static_cast<float>(truncated(scale * x)) / scale; }
+
+// Frames each captured sample is held: factor k counts frames at 44.1 kHz,
+// so factor 1 holds two frames from 88.2 kHz on. rateRatio is
+// sampleRate / 44100.
+inline int32_t holdLength(int32_t factor, float rateRatio) {
+  return truncated(static_cast<float>(factor) * rateRatio);
+}
 
 struct SampleHold {
   int32_t counter = 0;  // frames since the last capture
@@ -31,7 +48,7 @@ struct BitCrusher {
 
   void setSampleRate(float sampleRate) { rateRatio = sampleRate / 44100.0f; }
 
-  // One frame in place, from the stored Crush and Decimate values.
+  // One frame in place, from the held Crush and Decimate values.
   void process(float& left, float& right, float crush, float decimate);
 };
 

@@ -1,6 +1,6 @@
 #include "effects/ostrel/SignalSource.h"
 
-#include "effects/ostrel/Laws.h"
+#include "effects/ostrel/Parameters.h"
 
 namespace hv::ostrel {
 

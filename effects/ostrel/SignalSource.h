@@ -17,7 +17,7 @@ struct SignalSource {
   // it with every sample-rate change.
   float sampleRate = 44100.0f;
 
-  // One sample of `function` (Laws.h), the sine at `hz`.
+  // One sample of `function` (Parameters.h), the sine at `hz`.
   float next(int32_t function, float hz);
 
   // Transport start: the sine starts again from 0 going up, also while a

@@ -1,7 +1,6 @@
 #include "effects/overdrive/OversampledClipper.h"
 
 #include "dsp/FilterWarp.h"
-#include "effects/overdrive/Laws.h"
 
 namespace hv::overdrive {
 

@@ -6,6 +6,8 @@
 // drive * level / 4 (1/8 from the zeros, slope 2 of the curve).
 #pragma once
 
+#include <cmath>
+
 #include "dsp/LowPassFilter.h"
 
 namespace hv::overdrive {
@@ -13,6 +15,14 @@ namespace hv::overdrive {
 constexpr int kOversampling = 8;
 // The sections' cut-off at the eightfold rate.
 constexpr float kCutoffHz = 17000.0f;
+
+// (2 - |x|) x between -1 and +1, flat beyond: continuous, slope 2 at 0 and 0
+// where it meets +-1.
+inline float softClip(float x) {
+  if (x > 1.0f) return 1.0f;
+  if (x < -1.0f) return -1.0f;
+  return (2.0f - std::fabs(x)) * x;
+}
 
 struct OversampledClipper {
   // Left 0 and 2 before the curve, 4 and 6 after it; right 1, 3, 5 and 7.

@@ -7,35 +7,18 @@ namespace {
 
 constexpr float kQuarterTurn = 1.5707964f;
 
-float heldPanPosition(float w) {
-  if (w != w) return 0.5f;
-  if (w < 0.0f) return 0.0f;
-  return w > 1.0f ? 1.0f : w;
-}
-
-// cos a, rounded in single precision, is a hair below 0 at a full quarter
-// turn; the product with (1 - w) is then -0 and its root stays 0.
+// Rounded in single precision, cos a is a hair below 0 at a full quarter
+// turn, and a glided position may end a hair beyond 1: the product under
+// the root can then be a tiny negative number, whose root is 0.
 float rootOfPositive(float x) { return std::sqrt(x > 0.0f ? x : 0.0f); }
 
 }  // namespace
 
-Switches readSwitches(float invertLeft, float invertRight, float inputMode, float panLaw,
-                      float midSide, float hardClip) {
-  Switches s;
-  s.invertLeft = invertLeft > 0.0f;
-  s.invertRight = invertRight > 0.0f;
-  s.inputMode = inputModeIndex(inputMode);
-  s.panLaw = panLawIndex(panLaw);
-  s.midSide = midSide > 0.0f;
-  s.hardClip = hardClip > 0.0f;
-  return s;
-}
-
 PanGains panGains(int32_t law, float w) {
-  if (law == kPanInactive) return {};
-  w = heldPanPosition(w);
   const float a = w * kQuarterTurn;
   switch (law) {
+    case kPanInactive:
+      return {};
     case kPanConstantPower:
       return {std::cos(a), std::sin(a)};
     case kPanSsl45:
@@ -63,8 +46,7 @@ void applyInputMode(int32_t mode, float& left, float& right) {
       left = right = (l + r) * 0.5f;
       break;
     case kInputMidSide:
-      left = (l + r) * kMatrixGain;
-      right = (l - r) * kMatrixGain;
+      applyMidSide(left, right);
       break;
     default:
       break;
@@ -83,14 +65,13 @@ float hardClipped(float x) {
   return x > 1.0f ? 1.0f : x;
 }
 
-void processFrame(const Switches& switches, float trim, float panPosition, float level,
-                  float& left, float& right) {
+void processFrame(const Switches& switches, float trim, const PanGains& pan, float level, float& left,
+                  float& right) {
   if (switches.invertLeft) left = -left;
   if (switches.invertRight) right = -right;
   applyInputMode(switches.inputMode, left, right);
   left *= trim;
   right *= trim;
-  const PanGains pan = panGains(switches.panLaw, panPosition);
   left *= pan.left;
   right *= pan.right;
   left *= level;

@@ -1,11 +1,12 @@
 // The Utility's chain between its input meters and its bypass fade, as free
-// functions on one stereo frame. The switches and choices are read from the
-// stored values each frame; trim, pan position and level arrive smoothed.
+// functions on one stereo frame. The switches and choices arrive as the
+// effect reads them from its rows; trim, pan position and level arrive
+// smoothed.
 #pragma once
 
 #include <cstdint>
 
-#include "effects/utility/Laws.h"
+#include "effects/utility/Parameters.h"
 
 namespace hv::utility {
 
@@ -18,18 +19,13 @@ struct Switches {
   bool hardClip = false;
 };
 
-// From the stored values: on/off switches count as on above 0.
-Switches readSwitches(float invertLeft, float invertRight, float inputMode, float panLaw,
-                      float midSide, float hardClip);
-
 struct PanGains {
   float left = 1.0f;
   float right = 1.0f;
 };
 
 // The gains of pan law `law` at position w (0 full left, 0.5 centre, 1 full
-// right). w is held to 0..1 (NaN reads as the centre): the "SSL45" law takes
-// square roots of (1 - w) and w.
+// right).
 PanGains panGains(int32_t law, float w);
 
 // Both outputs come from the pair as it was before the step.
@@ -41,9 +37,9 @@ void applyMidSide(float& left, float& right);
 // Full scale, -1 .. +1; a NaN sample becomes -1.
 float hardClipped(float x);
 
-// Polarity, input mode, trim, pan, level, mid/side matrix and hard clip, in
-// this order, on the frame in place.
-void processFrame(const Switches& switches, float trim, float panPosition, float level,
-                  float& left, float& right);
+// Polarity, input mode, trim, the pan gains, level, mid/side matrix and hard
+// clip, in this order, on the frame in place.
+void processFrame(const Switches& switches, float trim, const PanGains& pan, float level, float& left,
+                  float& right);
 
 }  // namespace hv::utility

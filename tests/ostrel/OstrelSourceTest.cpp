@@ -5,10 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
-#include "editor/Formatters.h"
-#include "effects/ostrel/Formatters.h"
-#include "effects/ostrel/Laws.h"
+#include "base/TextFormat.h"
+#include "core/Formatters.h"
+#include "effects/ostrel/Parameters.h"
 #include "effects/ostrel/SignalSource.h"
 
 namespace hv::ostrel {
@@ -53,7 +52,7 @@ TEST(OstrelSource, EveryFunctionStaysFiniteAndBoundedAtTheTopFrequency) {
     for (int32_t function : {kFunctionSine, kFunctionPink, kFunctionWhite}) {
       float peak = 0.0f;
       for (int i = 0; i < 20000; ++i) {
-        const float s = source.next(function, sineFrequencyHz(1.0f));
+        const float s = source.next(function, cubicHz20(1.0f));
         ASSERT_TRUE(std::isfinite(s));
         peak = std::max(peak, std::fabs(s));
       }
@@ -61,52 +60,6 @@ TEST(OstrelSource, EveryFunctionStaysFiniteAndBoundedAtTheTopFrequency) {
       EXPECT_GT(peak, 0.3f) << rate << " Hz, function " << function;
     }
   }
-}
-
-TEST(OstrelLaws, FrequencyGainAndFunction) {
-  EXPECT_EQ(sineFrequencyHz(0.0f), 20.0f);
-  EXPECT_EQ(sineFrequencyHz(1.0f), 20000.0f);
-  EXPECT_NEAR(sineFrequencyHz(0.276f), 440.07f, 0.01f);
-  EXPECT_EQ(generatorGain(0.5f), 0.25f);
-  EXPECT_EQ(generatorGain(1.0f), 1.0f);
-  EXPECT_EQ(functionIndex(0.0f), kFunctionSine);
-  EXPECT_EQ(functionIndex(0.5f), kFunctionPink);
-  EXPECT_EQ(functionIndex(1.0f), kFunctionWhite);
-  EXPECT_EQ(functionIndex(0.2999f), kFunctionSine);
-  EXPECT_EQ(functionIndex(0.3f), kFunctionPink);
-  EXPECT_EQ(functionIndex(0.6f), kFunctionWhite);
-  EXPECT_EQ(functionIndex(std::numeric_limits<float>::quiet_NaN()), kFunctionWhite);
-}
-
-using Formatter = void (*)(float, char*);
-
-std::string run(Formatter formatter, float value) {
-  char text[kFormatterCapacity];
-  std::memset(text, '#', sizeof text);
-  formatter(value, text);
-  return text;
-}
-
-TEST(OstrelTexts, FormattersWriteTheTextsOfTheirLaws) {
-  struct Row {
-    Formatter formatter;
-    float value;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {formatGeneratorLevel, 0.0f, "-inf"},
-      {formatGeneratorLevel, 1.0f, "0.00 dB"},
-      {formatGeneratorLevel, 0.5f, "-12.04 dB"},
-      {formatGeneratorLevel, 0.1f, "-40.00 dB"},
-      {formatGeneratorLevel, -0.5f, "-12.04 dB"},
-      {formatFunction, 0.0f, "Sine"},
-      {formatFunction, 0.5f, "Pink"},
-      {formatFunction, 1.0f, "White"},
-      {formatCubicHz20, 0.276f, "440 Hz"},
-      {formatCubicHz20, 0.0f, "20 Hz"},
-      {formatCubicHz20, 1.0f, "20000 Hz"},
-  };
-  for (const Row& row : rows) EXPECT_EQ(run(row.formatter, row.value), row.expected) << row.value;
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "dsp/FilterWarp.h"
 #include "dsp/SectionMath.h"
-#include "editor/Formatters.h"
-#include "effects/overdrive/Laws.h"
+#include "core/Formatters.h"
+#include "effects/overdrive/Parameters.h"
 #include "effects/overdrive/OversampledClipper.h"
 
 namespace hv::overdrive {
@@ -48,11 +48,6 @@ TEST(OverdriveLaws, ClipCurveAndLaws) {
   EXPECT_EQ(driveGain(0.0f), 5.0f);
   EXPECT_EQ(driveGain(1.0f), 50.0f);
   EXPECT_EQ(outputLevel(0.5f), 0.25f);
-  char text[kFormatterCapacity];
-  formatPercent(0.123f, text);
-  EXPECT_EQ(std::string(text), "12.3 %");
-  formatLevel(0.0f, text);
-  EXPECT_EQ(std::string(text), "-inf");
 }
 
 // Zero stuffing divides by 8 and the curve's slope at 0 is 2: the small-signal

@@ -5,10 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
-#include "editor/Formatters.h"
-#include "effects/trevasse/Formatters.h"
-#include "effects/trevasse/Laws.h"
+#include "base/TextFormat.h"
+#include "core/Formatters.h"
+#include "effects/trevasse/Parameters.h"
 #include "effects/trevasse/RingModulator.h"
 
 namespace hv::trevasse {
@@ -99,32 +98,6 @@ TEST(TrevasseRing, NonFiniteInputSpoilsOnlyItsOwnFrame) {
       }
       ASSERT_EQ(right, cleanRight) << i;
     }
-  }
-}
-
-TEST(TrevasseTexts, RateLawAndTexts) {
-  EXPECT_EQ(carrierHz(0.0f), 2.0f);
-  EXPECT_EQ(carrierHz(0.5f), 501.5f);
-  EXPECT_EQ(carrierHz(1.0f), 2000.0f);
-  struct Row {
-    void (*formatter)(float, char*);
-    float value;
-    const char* expected;
-  };
-  const Row rows[] = {
-      // The default's 501.5 Hz rounds to the even neighbour on every platform.
-      {formatCarrierRate, 0.5f, "502 Hz"},
-      {formatCarrierRate, 0.0f, "2 Hz"},
-      {formatCarrierRate, 1.0f, "2000 Hz"},
-      {formatCarrierRate, 0.1f, "22 Hz"},
-      {formatPercent, 1.0f, "100.0 %"},
-      {formatPercent, 0.333f, "33.3 %"},
-  };
-  for (const Row& row : rows) {
-    char text[kFormatterCapacity];
-    std::memset(text, '#', sizeof text);
-    row.formatter(row.value, text);
-    EXPECT_EQ(std::string(text), row.expected) << row.value;
   }
 }
 

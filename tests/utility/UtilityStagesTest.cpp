@@ -12,9 +12,24 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// The switches as the effect reads them from its rows for these stored values.
+int positionOf(int index, float stored) {
+  const ParamSpec& row = kParameters[index];
+  return row.reading.position(stored, holdValue(stored, row.defaultValue));
+}
+Switches readSwitches(float invertLeft, float invertRight, float inputMode, float panLaw, float midSide,
+                      float hardClip) {
+  return {.invertLeft = positionOf(kInvertL, invertLeft) != 0,
+          .invertRight = positionOf(kInvertR, invertRight) != 0,
+          .inputMode = positionOf(kInMode, inputMode),
+          .panLaw = positionOf(kPanLaw, panLaw),
+          .midSide = positionOf(kMidSide, midSide) != 0,
+          .hardClip = positionOf(kHardClip, hardClip) != 0};
+}
+
 std::pair<float, float> run(const Switches& switches, float left, float right, float trim = 1.0f,
                             float pan = 0.5f, float level = 1.0f) {
-  processFrame(switches, trim, pan, level, left, right);
+  processFrame(switches, trim, panGains(switches.panLaw, pan), level, left, right);
   return {left, right};
 }
 
@@ -22,7 +37,7 @@ TEST(UtilityStages, DefaultsPassTheInputSampleForSample) {
   const Switches defaults = readSwitches(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
   const float samples[] = {0.0f, 1.0f, -1.0f, 0.123456f, -3.5f, 1e-30f, 7.0e5f};
   for (float x : samples) {
-    const auto [l, r] = run(defaults, x, -x * 0.5f, trimGain(0.5f), 0.5f, levelGain(1.0f));
+    const auto [l, r] = run(defaults, x, -x * 0.5f, decadeGain(0.5f), 0.5f, levelGain(1.0f));
     EXPECT_EQ(l, x);
     EXPECT_EQ(r, -x * 0.5f);
   }
@@ -47,21 +62,22 @@ TEST(UtilityStages, InputModesAtTheirSwitchPositions) {
   };
   for (const Row& row : rows) {
     const float stored = static_cast<float>(row.position) / 5.0f;
-    EXPECT_EQ(inputModeIndex(stored), row.position);
+    EXPECT_EQ(positionOf(kInMode, stored), row.position);
     const auto [l, r] = run(readSwitches(0.0f, 0.0f, stored, 0.0f, 0.0f, 0.0f), 0.3f, -0.7f);
     EXPECT_FLOAT_EQ(l, row.left) << "position " << row.position;
     EXPECT_FLOAT_EQ(r, row.right) << "position " << row.position;
   }
 }
 
+// NaN reads as the default, the first position.
 TEST(UtilityStages, ChoiceThresholdsAreStrictBelowTests) {
-  const std::pair<float, int> modes[] = {{0.0999f, 0}, {0.1f, 1}, {0.2999f, 1}, {0.3f, 2}, {0.5f, 3},
-                                         {0.7f, 4},    {0.8999f, 4}, {0.9f, 5}, {kNaN, 5},  {-1.0f, 0}};
-  for (const auto& [v, mode] : modes) EXPECT_EQ(inputModeIndex(v), mode) << v;
-  const std::pair<float, int> laws[] = {{0.0f, 0},       {0.2499f, 0}, {1.0f / 3.0f, 1},
-                                        {2.0f / 3.0f, 2}, {0.75f, 3},   {1.0f, 3},
-                                        {kNaN, 3}};
-  for (const auto& [v, law] : laws) EXPECT_EQ(panLawIndex(v), law) << v;
+  const std::pair<float, int> modes[] = {{0.0999f, 0}, {0.1f, 1},    {0.2999f, 1}, {0.3f, 2}, {0.5f, 3},
+                                         {0.7f, 4},    {0.8999f, 4}, {0.9f, 5},    {kNaN, 0}, {-1.0f, 0},
+                                         {7.0f, 5}};
+  for (const auto& [v, mode] : modes) EXPECT_EQ(positionOf(kInMode, v), mode) << v;
+  const std::pair<float, int> laws[] = {{0.0f, 0},        {0.2499f, 0}, {1.0f / 3.0f, 1}, {2.0f / 3.0f, 2},
+                                        {0.75f, 3},       {1.0f, 3},    {kNaN, 0},        {kInf, 3}};
+  for (const auto& [v, law] : laws) EXPECT_EQ(positionOf(kPanLaw, v), law) << v;
 }
 
 TEST(UtilityStages, PanLawGainsAtCentreAndEnds) {
@@ -93,20 +109,15 @@ TEST(UtilityStages, PanLawGainsAtCentreAndEnds) {
   for (int law : {kPanConstantPower, kPanSsl45, kPanLinear}) EXPECT_EQ(panGains(law, 0.0f).right, 0.0f);
 }
 
-TEST(UtilityStages, PanPositionOutsideItsRangeReadsHeld) {
-  // Unheld, 2.5 and -1.5 would give the SSL45 law the root of a negative product.
-  const std::pair<float, float> cases[] = {{-0.5f, 0.0f}, {-1.5f, 0.0f}, {-kInf, 0.0f}, {1.5f, 1.0f},
-                                           {2.5f, 1.0f},  {kInf, 1.0f},  {1e30f, 1.0f}, {kNaN, 0.5f}};
+// The glided position ends a hair beyond 1 at worst; rounded in single
+// precision the SSL45 products there can be a tiny negative number.
+TEST(UtilityStages, PanGainsStayRealAtTheEnds) {
   for (int law : {kPanConstantPower, kPanSsl45, kPanLinear}) {
-    for (const auto& [w, held] : cases) {
+    for (float w : {0.0f, 1.0f, std::nextafter(1.0f, 2.0f), 1.0000005f}) {
       const PanGains g = panGains(law, w);
-      const PanGains expected = panGains(law, held);
-      EXPECT_EQ(g.left, expected.left) << "law " << law << " at " << w;
-      EXPECT_EQ(g.right, expected.right) << "law " << law << " at " << w;
-      EXPECT_TRUE(std::isfinite(g.left) && std::isfinite(g.right));
+      EXPECT_TRUE(std::isfinite(g.left) && std::isfinite(g.right)) << "law " << law << " at " << w;
     }
   }
-  // Every position just below full right keeps the SSL45 roots real.
   for (float w = 0.999f; w < 1.0f; w = std::nextafter(w, 2.0f)) {
     const PanGains g = panGains(kPanSsl45, w);
     ASSERT_FALSE(std::isnan(g.left) || std::isnan(g.right)) << w;
@@ -133,7 +144,7 @@ TEST(UtilityStages, MidSideEncodeAndMatrixReturnTheInputTimesTheMatrixGainSquare
 
 TEST(UtilityStages, GainsApplyInOrderAndLevelZeroSilences) {
   const Switches linear = readSwitches(0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
-  const auto [l, r] = run(linear, 0.5f, 0.5f, trimGain(0.75f), 0.25f, levelGain(0.5f));
+  const auto [l, r] = run(linear, 0.5f, 0.5f, decadeGain(0.75f), 0.25f, levelGain(0.5f));
   // +10 dB trim, linear law at a quarter, level 0.25.
   EXPECT_NEAR(l, 0.5f * 3.1622777f * 0.75f * 0.25f, 1e-6f);
   EXPECT_NEAR(r, 0.5f * 3.1622777f * 0.25f * 0.25f, 1e-6f);
