@@ -21,23 +21,23 @@ constexpr std::array<ViewSpec, 5> kViews = {
 
 constexpr EditorLayout kLayout = {.width = 416, .height = 136, .skins = kSkins, .views = kViews};
 
-constexpr std::array<SkinSection, 2> kSections = {{
+constexpr std::array<SkinSection, 3> kSections = {{
     {.title = nullptr, .rect = {4, 4, 100, 132}, .accent = SkinAccent::Neutral},
-    {.title = "GENERATOR", .rect = {104, 4, 412, 132}, .accent = SkinAccent::Family},
+    {.title = "GENERATOR", .rect = {104, 4, 272, 132}, .accent = SkinAccent::Family},
+    {.title = "SIGNAL", .rect = {276, 4, 412, 132}, .accent = SkinAccent::Family},
 }};
 
-constexpr std::array<SkinLabel, 4> kLabels = {{
+constexpr std::array<SkinLabel, 3> kLabels = {{
     {kBypass, "BYPASS", LabelPlace::Right},
     {kFreq, "FREQUENCY"},
     {kLevel, "LEVEL"},
-    {kFunction, "SIGNAL", LabelPlace::Above},
 }};
 
 constexpr const char* kFunctionLegends[] = {"SINE", "PINK", "WHITE"};
 
 constexpr std::array<SkinPositionNames, 1> kPositionNames = {{{.tag = kFunction, .names = kFunctionLegends}}};
 
-constexpr DesignTables<2, 4, 1, 0> kTables = {.family = SkinFamily::Other,
+constexpr DesignTables<3, 3, 1, 0> kTables = {.family = SkinFamily::Other,
                                               .nameRect = {8, 42, 96, 68},
                                               .sections = kSections,
                                               .labels = kLabels,

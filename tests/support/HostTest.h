@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/PluginTest.h"
 
@@ -98,5 +100,19 @@ inline void expectLatencies(host::Instance& plugin, std::initializer_list<RateLa
     EXPECT_EQ(plugin.initialDelay(), c.latency) << c.rate;
   }
 }
+
+// A stereo pair through the 32-bit or the 64-bit loop in one block, read
+// back as float.
+template <typename Sample>
+std::pair<std::vector<float>, std::vector<float>> processStereo(host::Instance& plugin,
+                                                                const std::vector<float>& left,
+                                                                const std::vector<float>& right) {
+  const auto out = processBlock<Sample>(plugin, {std::vector<Sample>(left.begin(), left.end()),
+                                                 std::vector<Sample>(right.begin(), right.end())});
+  return {std::vector<float>(out[0].begin(), out[0].end()), std::vector<float>(out[1].begin(), out[1].end())};
+}
+
+// The rates the effects are tested at through their entries.
+inline constexpr float kTestRates[] = {22050.0f, 44100.0f, 48000.0f, 96000.0f, 192000.0f};
 
 }  // namespace hv::test
