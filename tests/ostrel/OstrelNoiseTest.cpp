@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <vector>
 
 #include "effects/ostrel/NoiseGenerator.h"
 #include "effects/ostrel/RandomSource.h"
+#include "tests/ostrel/Spectrum.h"
 
 namespace hv::ostrel {
 namespace {
@@ -101,77 +101,28 @@ TEST(OstrelNoise, WhiteStatistics) {
   EXPECT_EQ(noise.pink2, 0.0f);
 }
 
-// Mean power of each frequency bin over `blocks` blocks of `size` samples
-// (Hann window), by a plain radix-2 transform.
-std::vector<double> powerSpectrum(NoiseGenerator& noise, bool pink, int size, int blocks) {
-  std::vector<double> power(size / 2, 0.0);
-  std::vector<std::complex<double>> x(size);
-  for (int block = 0; block < blocks; ++block) {
-    for (int i = 0; i < size; ++i) {
-      const double window = 0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * i / size);
-      x[i] = noise.next(pink) * window;
-    }
-    for (int i = 1, j = 0; i < size; ++i) {
-      int bit = size >> 1;
-      for (; j & bit; bit >>= 1) j ^= bit;
-      j ^= bit;
-      if (i < j) std::swap(x[i], x[j]);
-    }
-    for (int length = 2; length <= size; length <<= 1) {
-      const std::complex<double> step = std::polar(1.0, -2.0 * 3.141592653589793 / length);
-      for (int start = 0; start < size; start += length) {
-        std::complex<double> w = 1.0;
-        for (int k = 0; k < length / 2; ++k) {
-          const std::complex<double> u = x[start + k];
-          const std::complex<double> v = x[start + k + length / 2] * w;
-          x[start + k] = u + v;
-          x[start + k + length / 2] = u - v;
-          w *= step;
-        }
-      }
-    }
-    for (int k = 0; k < size / 2; ++k) power[k] += std::norm(x[k]);
-  }
-  return power;
-}
-
-// Mean bin power in dB between two bin indices.
-double bandDb(const std::vector<double>& power, int from, int to) {
-  double sum = 0.0;
-  for (int k = from; k < to; ++k) sum += power[k];
-  return 10.0 * std::log10(sum / (to - from));
+std::vector<float> samples(NoiseGenerator& noise, bool pink, size_t count) {
+  std::vector<float> out(count);
+  for (float& x : out) x = noise.next(pink);
+  return out;
 }
 
 TEST(OstrelNoise, PinkFallsThreeDecibelsPerOctaveAndWhiteIsFlat) {
   constexpr int kSize = 4096;
   constexpr int kBlocks = 256;
   NoiseGenerator noise = seededNoise(5);
-  const std::vector<double> pink = powerSpectrum(noise, true, kSize, kBlocks);
-  const std::vector<double> white = powerSpectrum(noise, false, kSize, kBlocks);
+  const std::vector<double> pink = powerSpectrum(samples(noise, true, kSize * kBlocks), kSize);
+  const std::vector<double> white = powerSpectrum(samples(noise, false, kSize * kBlocks), kSize);
   // Eight octaves from bin 8 (86 Hz at 44.1 kHz) to bin 2048 (22 kHz). The
   // three-pole filter ripples by about half a decibel around its line.
-  std::vector<double> octaves;
-  for (int from = 8; from < 2048; from *= 2) {
-    octaves.push_back(bandDb(pink, from, 2 * from));
+  for (int from = 8; 4 * from <= 2048; from *= 2) {
     const double whiteStep = bandDb(white, 2 * from, 4 * from) - bandDb(white, from, 2 * from);
-    if (4 * from <= 2048) {
-      EXPECT_NEAR(whiteStep, 0.0, 0.3) << "octave from bin " << from;
-    }
+    EXPECT_NEAR(whiteStep, 0.0, 0.3) << "octave from bin " << from;
   }
-  const int count = static_cast<int>(octaves.size());
-  const double meanX = (count - 1) / 2.0;
-  double meanY = 0.0;
-  for (double db : octaves) meanY += db / count;
-  double covariance = 0.0;
-  double variance = 0.0;
-  for (int i = 0; i < count; ++i) {
-    covariance += (i - meanX) * (octaves[i] - meanY);
-    variance += (i - meanX) * (i - meanX);
-  }
-  const double slope = covariance / variance;
-  EXPECT_NEAR(slope, -3.01, 0.25);
-  for (int i = 0; i < count; ++i) {
-    EXPECT_NEAR(octaves[i], meanY + slope * (i - meanX), 0.8) << "octave " << i;
+  const OctaveLine line = octaveLine(pink, 8, 2048);
+  EXPECT_NEAR(line.slope, -3.01, 0.25);
+  for (size_t i = 0; i < line.octaves.size(); ++i) {
+    EXPECT_NEAR(line.octaves[i], line.lineAt(i), 0.8) << "octave " << i;
   }
 }
 
