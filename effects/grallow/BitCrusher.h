@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "dsp/MemoizedLaw.h"
 #include "effects/grallow/Parameters.h"
 
 namespace hv::grallow {
@@ -15,6 +16,11 @@ inline float quantiserScale(int32_t n) { return std::ldexp(1.0f, n); }
 // Truncated to a multiple of 1 / scale: values between -1/scale and +1/scale
 // become 0 (the dead zone); a NaN sample becomes 0.
 inline float quantised(float x, float scale) { return static_cast<float>(truncated(scale * x)) / scale; }
+// The same with the step 1 / scale given: a power of two, so multiplying by
+// it is the division exactly.
+inline float quantisedInSteps(float x, float scale, float step) {
+  return static_cast<float>(truncated(scale * x)) * step;
+}
 
 // Frames each captured sample is held: factor k counts frames at 44.1 kHz,
 // so factor 1 holds two frames from 88.2 kHz on. rateRatio is
@@ -39,17 +45,45 @@ struct SampleHold {
   // pair; t of 1 or less passes the pair and leaves the counter. The counter
   // restarts once it reaches t or more, so a hold shortened midway ends at
   // once instead of never.
-  void process(float& left, float& right, int32_t t);
+  void process(float& left, float& right, int32_t t) {
+    if (t <= 1) return;
+    if (counter == 0) {
+      heldLeft = left;
+      heldRight = right;
+    }
+    counter = counter + 1;
+    if (counter >= t) counter = 0;
+    left = heldLeft;
+    right = heldRight;
+  }
 };
 
 struct BitCrusher {
   float rateRatio = 1.0f;  // sampleRate / 44100
   SampleHold hold;
 
-  void setSampleRate(float sampleRate) { rateRatio = sampleRate / 44100.0f; }
+  void setSampleRate(float sampleRate) {
+    rateRatio = sampleRate / 44100.0f;
+    holdOfDecimate = {};
+  }
 
   // One frame in place, from the held Crush and Decimate values.
-  void process(float& left, float& right, float crush, float decimate);
+  void process(float& left, float& right, float crush, float decimate) {
+    const float scale = scaleOfCrush(crush, [](float c) { return quantiserScale(bitDepth(c)); });
+    const float step = stepOfCrush(crush, [](float c) { return quantiserScale(-bitDepth(c)); });
+    left = quantisedInSteps(left, scale, step);
+    right = quantisedInSteps(right, scale, step);
+    const float t = holdOfDecimate(decimate, [this](float d) {
+      return static_cast<float>(holdLength(decimationFactor(d), rateRatio));
+    });
+    hold.process(left, right, truncated(t));
+  }
+
+ private:
+  // Crush and Decimate rarely change: their laws run only when they do.
+  MemoizedLaw scaleOfCrush;
+  MemoizedLaw stepOfCrush;
+  MemoizedLaw holdOfDecimate;
 };
 
 }  // namespace hv::grallow

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "base/TextFormat.h"
 #include "dsp/FilterWarp.h"
+#include "dsp/LowPassFilter.h"
 #include "dsp/SectionMath.h"
 #include "core/Formatters.h"
 #include "effects/overdrive/Parameters.h"
@@ -129,10 +131,8 @@ TEST(OverdriveClipper, StaysFiniteAndBoundedWithTheCutOffNearTheTopOfLowRates) {
 TEST(OverdriveClipper, IsSetForFortyFourPointOneKilohertzAtConstruction) {
   OversampledClipper fresh;
   OversampledClipper set = clipperAt(44100.0f);
-  for (const LowPassFilter& section : fresh.sections) {
-    EXPECT_EQ(section.warp, lowPassWarp(34000.0f / (44100.0f * 8.0f)));
-    EXPECT_EQ(section.damping, 1.4142135f);
-  }
+  EXPECT_EQ(fresh.warp, lowPassWarp(34000.0f / (44100.0f * 8.0f)));
+  EXPECT_EQ(fresh.damping, 1.4142135f);
   for (int i = 0; i < 2000; ++i) {
     float a = std::sin(static_cast<float>(i) * 0.05f);
     float b = -a;
@@ -184,9 +184,9 @@ TEST(OverdriveClipper, SampleRateChangeMovesTheCutOffAndKeepsTheStates) {
     float right = -0.5f;
     clipper.process(left, right, 10.0f, 1.0f);
   }
-  const double stateBefore = clipper.sections[6].y1;
+  const double stateBefore = clipper.stages[3].y1[0];  // section 6
   clipper.setSampleRate(96000.0f);
-  EXPECT_EQ(clipper.sections[6].y1, stateBefore);
+  EXPECT_EQ(clipper.stages[3].y1[0], stateBefore);
   EXPECT_NE(stateBefore, 0.0);
   const SectionCoefficients expected =
       lowPassCoefficients(lowPassWarp(34000.0f / (96000.0f * 8.0f)), 1.4142135f);
@@ -195,9 +195,81 @@ TEST(OverdriveClipper, SampleRateChangeMovesTheCutOffAndKeepsTheStates) {
     float right = -0.5f;
     clipper.process(left, right, 10.0f, 1.0f);
   }
-  for (const LowPassFilter& section : clipper.sections) {
-    EXPECT_EQ(section.b0, expected.b0);
-    EXPECT_EQ(section.a1, expected.a1);
+  EXPECT_EQ(clipper.coefficients.b0, expected.b0);
+  EXPECT_EQ(clipper.coefficients.a1, expected.a1);
+}
+
+// The eight sections one after the other, each on its own, as the design
+// describes them: the stereo pipeline must give the same samples.
+struct SectionByStep {
+  LowPassFilter sections[8];
+
+  void setSampleRate(float rate) {
+    for (LowPassFilter& section : sections) {
+      section.warp = lowPassWarp(34000.0f / (rate * 8.0f));
+      section.damping = 1.4142135f;
+    }
+  }
+  void process(float& left, float& right, float drive, float level) {
+    float firstLeft = 0.0f;
+    float firstRight = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+      float a = i == 0 ? left : 0.0f;
+      float b = i == 0 ? right : 0.0f;
+      a = sections[0].process(a);
+      b = sections[1].process(b);
+      a = sections[2].process(a);
+      b = sections[3].process(b);
+      a = (drive * a > 1.0f ? 1.0f : drive * a < -1.0f ? -1.0f : (2.0f - std::fabs(drive * a)) * (drive * a)) * level;
+      b = (drive * b > 1.0f ? 1.0f : drive * b < -1.0f ? -1.0f : (2.0f - std::fabs(drive * b)) * (drive * b)) * level;
+      a = sections[4].process(a);
+      b = sections[5].process(b);
+      a = sections[6].process(a);
+      b = sections[7].process(b);
+      if (i == 0) {
+        firstLeft = a;
+        firstRight = b;
+      }
+    }
+    left = firstLeft;
+    right = firstRight;
+  }
+};
+
+TEST(OverdriveClipper, EqualsTheSectionsRunOneByOne) {
+  OversampledClipper clipper = clipperAt(48000.0f);
+  SectionByStep reference;
+  reference.setSampleRate(48000.0f);
+  uint32_t seed = 12345u;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(static_cast<int32_t>(seed)) * 4.656613e-10f;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    if (i == 7001) {
+      clipper.setSampleRate(22050.0f);
+      reference.setSampleRate(22050.0f);
+    }
+    const float drive = 5.0f + 45.0f * static_cast<float>(i % 1000) / 1000.0f;
+    float left = next() * (i % 3000 < 1500 ? 2.0f : 1e-3f);
+    float right = next();
+    if (i == 12000) left = std::numeric_limits<float>::quiet_NaN();
+    if (i == 15000) right = -std::numeric_limits<float>::infinity();
+    if (i == 16000) left = 1e-30f;
+    float refLeft = left;
+    float refRight = right;
+    clipper.process(left, right, drive, 0.7f);
+    reference.process(refLeft, refRight, drive, 0.7f);
+    if (std::isnan(refLeft)) {
+      ASSERT_TRUE(std::isnan(left)) << i;
+    } else {
+      ASSERT_EQ(left, refLeft) << i;
+    }
+    if (std::isnan(refRight)) {
+      ASSERT_TRUE(std::isnan(right)) << i;
+    } else {
+      ASSERT_EQ(right, refRight) << i;
+    }
   }
 }
 
