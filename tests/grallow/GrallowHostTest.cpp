@@ -18,11 +18,6 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 class GrallowHost : public HostFixture<> {
  protected:
   void SetUp() override { load(HV_GRALLOW_PLUGIN); }
-  void restart(float rate) {
-    plugin->suspend();
-    plugin->setSampleRate(rate);
-    plugin->resume();
-  }
   // The lengths of the runs of equal output samples of a rising ramp.
   template <typename Sample>
   std::vector<size_t> runLengths(size_t frames) {
@@ -71,7 +66,7 @@ TEST_F(GrallowHost, QuantiserSteps) {
   for (float rate : {44100.0f, 48000.0f}) {
     for (const auto& row : rows) {
       plugin->setParameter(kCrush, row.crush);
-      restart(rate);
+      restartAt(rate);
       const std::vector<float> in(64, row.x);
       EXPECT_EQ(processStereo<float>(*plugin, in, in).first.back(), row.y) << row.crush << ", " << row.x;
       EXPECT_EQ(processStereo<double>(*plugin, in, in).second.back(), row.y) << row.crush << ", " << row.x;
@@ -93,7 +88,7 @@ TEST_F(GrallowHost, HoldLengthsFollowTheRate) {
   for (const auto& row : rows) {
     plugin->setParameter(kDecimate, row.decimate);
     for (bool dual : {false, true}) {
-      restart(row.rate);
+      restartAt(row.rate);
       const auto runs = dual ? runLengths<double>(4096) : runLengths<float>(4096);
       // The last run may be cut by the end of the block.
       for (size_t i = 0; i + 1 < runs.size(); ++i) {
@@ -107,7 +102,7 @@ TEST_F(GrallowHost, HoldLengthsFollowTheRate) {
 // fresh sample.
 TEST_F(GrallowHost, RefreshRestartsTheHold) {
   plugin->setParameter(kDecimate, 1.0f);
-  restart(44100.0f);
+  restartAt(44100.0f);
   const std::vector<float> first(10, 0.25f);
   processStereo<float>(*plugin, first, first);
   plugin->suspend();

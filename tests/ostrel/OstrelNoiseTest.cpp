@@ -6,7 +6,7 @@
 
 #include "effects/ostrel/NoiseGenerator.h"
 #include "effects/ostrel/RandomSource.h"
-#include "tests/ostrel/Spectrum.h"
+#include "tests/ostrel/NoiseMeasures.h"
 
 namespace hv::ostrel {
 namespace {
@@ -18,6 +18,12 @@ NoiseGenerator seededNoise(uint64_t seed) {
   NoiseGenerator noise;
   noise.random.seed(seed, 7);
   return noise;
+}
+
+std::vector<float> samples(NoiseGenerator& noise, bool pink, size_t count) {
+  std::vector<float> out(count);
+  for (float& x : out) x = noise.next(pink);
+  return out;
 }
 
 TEST(OstrelRandom, DrawsFifteenBitValuesEvenly) {
@@ -80,32 +86,18 @@ TEST(OstrelNoise, WhiteValuesLieOnAGridOf32768Steps) {
 
 TEST(OstrelNoise, WhiteStatistics) {
   NoiseGenerator noise = seededNoise(11);
-  constexpr int kSamples = 1 << 20;
-  double sum = 0.0;
-  double squares = 0.0;
-  float peak = 0.0f;
-  for (int i = 0; i < kSamples; ++i) {
-    const float w = noise.next(false);
-    sum += w;
-    squares += static_cast<double>(w) * w;
-    peak = std::max(peak, std::fabs(w));
-  }
+  const Moments white = momentsOf(samples(noise, false, 1 << 20));
   // Mean 3.05e-5 (the grid's offset), variance 1/3 of a uniform -1..1.
-  EXPECT_NEAR(sum / kSamples, 3.05e-5, 2e-3);
-  EXPECT_NEAR(squares / kSamples, 1.0 / 3.0, 3e-3);
-  EXPECT_LE(peak, kWhiteTop);
-  EXPECT_GT(peak, 0.9999f);
+  EXPECT_NEAR(white.mean, 3.05e-5, 2e-3);
+  EXPECT_NEAR(white.meanSquare, 1.0 / 3.0, 3e-3);
+  EXPECT_LE(white.peak, kWhiteTop);
+  EXPECT_GT(white.peak, 0.9999f);
   // White noise leaves the pink states alone.
   EXPECT_EQ(noise.pink0, 0.0f);
   EXPECT_EQ(noise.pink1, 0.0f);
   EXPECT_EQ(noise.pink2, 0.0f);
 }
 
-std::vector<float> samples(NoiseGenerator& noise, bool pink, size_t count) {
-  std::vector<float> out(count);
-  for (float& x : out) x = noise.next(pink);
-  return out;
-}
 
 TEST(OstrelNoise, PinkFallsThreeDecibelsPerOctaveAndWhiteIsFlat) {
   constexpr int kSize = 4096;
@@ -128,21 +120,12 @@ TEST(OstrelNoise, PinkFallsThreeDecibelsPerOctaveAndWhiteIsFlat) {
 
 TEST(OstrelNoise, PinkLevelAndPeaks) {
   NoiseGenerator noise = seededNoise(17);
-  constexpr int kSamples = 1 << 20;
-  double sum = 0.0;
-  double squares = 0.0;
-  float peak = 0.0f;
-  for (int i = 0; i < kSamples; ++i) {
-    const float p = noise.next(true);
-    sum += p;
-    squares += static_cast<double>(p) * p;
-    peak = std::max(peak, std::fabs(p));
-  }
+  const Moments pink = momentsOf(samples(noise, true, 1 << 20));
   // About -11 dB RMS, with rare peaks a little beyond full scale.
-  EXPECT_NEAR(sum / kSamples, 0.0, 0.02);
-  EXPECT_NEAR(std::sqrt(squares / kSamples), 0.275, 0.01);
-  EXPECT_LT(peak, 1.5f);
-  EXPECT_GT(peak, 1.0f);
+  EXPECT_NEAR(pink.mean, 0.0, 0.02);
+  EXPECT_NEAR(std::sqrt(pink.meanSquare), 0.275, 0.01);
+  EXPECT_LT(pink.peak, 1.5f);
+  EXPECT_GT(pink.peak, 1.0f);
 }
 
 }  // namespace

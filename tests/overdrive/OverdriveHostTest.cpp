@@ -15,11 +15,6 @@ enum { kBypass, kDrive, kLevel };
 class OverdriveHost : public HostFixture<> {
  protected:
   void SetUp() override { load(HV_OVERDRIVE_PLUGIN); }
-  void restart(float rate) {
-    plugin->suspend();
-    plugin->setSampleRate(rate);
-    plugin->resume();
-  }
   // The peak of the second half of a 100 Hz sine's output, over its amplitude.
   template <typename Sample>
   float gainAt(float rate, float amplitude) {
@@ -49,9 +44,9 @@ TEST_F(OverdriveHost, SmallSignalGainIsAQuarterOfDriveTimesLevel) {
     plugin->setParameter(kDrive, c.drive);
     plugin->setParameter(kLevel, c.level);
     for (float rate : kTestRates) {
-      restart(rate);
+      restartAt(rate);
       EXPECT_NEAR(gainAt<float>(rate, 1e-3f) / c.gain, 1.0f, 0.02f) << c.drive << " at " << rate;
-      restart(rate);
+      restartAt(rate);
       EXPECT_NEAR(gainAt<double>(rate, 1e-3f) / c.gain, 1.0f, 0.02f) << c.drive << " at " << rate;
     }
   }
@@ -64,7 +59,7 @@ TEST_F(OverdriveHost, LargeInputsSettleOnAPlateauAtTheLevel) {
     plugin->setParameter(kDrive, 1.0f);
     plugin->setParameter(kLevel, level);
     for (float rate : kTestRates) {
-      restart(rate);
+      restartAt(rate);
       const float top = gainAt<double>(rate, 10.0f) * 10.0f / (level * level);
       EXPECT_GT(top, 1.0f) << level << " at " << rate;
       EXPECT_LT(top, 1.15f) << level << " at " << rate;
@@ -73,7 +68,7 @@ TEST_F(OverdriveHost, LargeInputsSettleOnAPlateauAtTheLevel) {
 }
 
 TEST_F(OverdriveHost, LevelZeroSilencesAfterItsGlide) {
-  restart(44100.0f);
+  restartAt(44100.0f);
   const auto in = sine(22050, 200.0f, 0.5f);
   processStereo<float>(*plugin, in, in);
   plugin->setParameter(kLevel, 0.0f);

@@ -27,6 +27,19 @@ class HostFixture : public Base {
     plugin->setParameter(index, value);
     return plugin->parameterDisplay(index);
   }
+  // Suspend, a new rate, resume: a refresh, so the values set before take
+  // effect without a glide.
+  void restartAt(float rate) {
+    plugin->suspend();
+    plugin->setSampleRate(rate);
+    plugin->resume();
+  }
+  // The next block reports a transport that has just started playing.
+  void startTransport() {
+    host::TimeSettings time;
+    time.transportFlags = kVstTransportChanged | kVstTransportPlaying;
+    plugin->context().setTime(time);
+  }
   ScopedDataHome home;  // before the plug-in: it reads the settings
   std::unique_ptr<host::Instance> plugin;
 };

@@ -14,16 +14,6 @@ enum { kBypass, kRate, kMix };
 class TrevasseHost : public HostFixture<> {
  protected:
   void SetUp() override { load(HV_TREVASSE_PLUGIN); }
-  void restart(float rate) {
-    plugin->suspend();
-    plugin->setSampleRate(rate);
-    plugin->resume();
-  }
-  void startTransport() {
-    host::TimeSettings time;
-    time.transportFlags = kVstTransportChanged | kVstTransportPlaying;
-    plugin->context().setTime(time);
-  }
   template <typename Sample>
   std::vector<float> constant(size_t frames, float input) {
     const std::vector<float> in(frames, input);
@@ -47,7 +37,7 @@ TEST_F(TrevasseHost, ConstantInputComesOutAsTheCarrier) {
   for (const auto& [rateValue, cycles] : cases) {
     plugin->setParameter(kRate, rateValue);
     for (float rate : kTestRates) {
-      restart(rate);
+      restartAt(rate);
       startTransport();
       const size_t frames = static_cast<size_t>(rate);
       const auto out = cycles == 502 ? constant<double>(frames, 0.5f) : constant<float>(frames, 0.5f);
@@ -66,7 +56,7 @@ TEST_F(TrevasseHost, ConstantInputComesOutAsTheCarrier) {
 TEST_F(TrevasseHost, MixZeroIsDryAndSilenceStaysSilent) {
   const auto in = noise(2048, 0.6f, 8);
   plugin->setParameter(kMix, 0.0f);
-  restart(96000.0f);
+  restartAt(96000.0f);
   EXPECT_EQ(processStereo<double>(*plugin, in, in), Channels(in, in));
   plugin->setParameter(kMix, 0.37f);
   plugin->setParameter(kRate, 0.9f);
@@ -76,7 +66,7 @@ TEST_F(TrevasseHost, MixZeroIsDryAndSilenceStaysSilent) {
 // After a refresh the mix takes its value at once; the bypass fade glides.
 TEST_F(TrevasseHost, RefreshJumpsTheMixButTheBypassFadeGlides) {
   plugin->setParameter(kMix, 0.0f);
-  restart(44100.0f);
+  restartAt(44100.0f);
   constant<float>(512, 0.5f);
   plugin->setParameter(kMix, 1.0f);
   plugin->setParameter(kBypass, 1.0f);

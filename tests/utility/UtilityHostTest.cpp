@@ -19,12 +19,6 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 class UtilityHost : public HostFixture<> {
  protected:
   void SetUp() override { load(HV_UTILITY_PLUGIN); }
-  // A refresh: the values set before it take effect without a glide.
-  void restart(float rate) {
-    plugin->suspend();
-    plugin->setSampleRate(rate);
-    plugin->resume();
-  }
   // A constant pair through the loop of `Sample`.
   template <typename Sample>
   Channels constant(float left, float right, size_t frames = 256) {
@@ -65,7 +59,7 @@ TEST_F(UtilityHost, DefaultsPassTheInputSampleForSample) {
   const auto left = noise(4096, 0.9f, 3);
   const auto right = noise(4096, 1.3f, 4);
   for (float rate : kTestRates) {
-    restart(rate);
+    restartAt(rate);
     EXPECT_EQ(processStereo<float>(*plugin, left, right), Channels(left, right)) << rate;
     EXPECT_EQ(processStereo<double>(*plugin, left, right), Channels(left, right)) << rate;
   }
@@ -112,7 +106,7 @@ TEST_F(UtilityHost, InputModesAndPanLaws) {
       plugin->setParameter(kInvertL, row.invertL);
       plugin->setParameter(kInvertR, row.invertR);
       plugin->setParameter(kMidSide, row.midSide);
-      restart(rate);
+      restartAt(rate);
       const auto single = constant<float>(0.5f, -0.25f);
       const auto dual = constant<double>(0.5f, -0.25f);
       for (const Channels* out : {&single, &dual}) {
@@ -128,7 +122,7 @@ TEST_F(UtilityHost, InputModesAndPanLaws) {
 TEST_F(UtilityHost, HardClipBeforeTheBypassFade) {
   plugin->setParameter(kHardClip, 1.0f);
   plugin->setParameter(kTrim, 1.0f);  // +20 dB
-  restart(44100.0f);
+  restartAt(44100.0f);
   auto out = constant<double>(0.15f, -0.3f);
   EXPECT_EQ(out.first.front(), 1.0f);
   EXPECT_EQ(out.second.back(), -1.0f);
@@ -148,10 +142,10 @@ TEST_F(UtilityHost, StoredPanOutsideItsRangeReadsHeld) {
     plugin->setParameter(kPanLaw, static_cast<float>(law) / 3.0f);
     for (const auto& [stored, held] : cases) {
       plugin->setParameter(kPan, held);
-      restart(44100.0f);
+      restartAt(44100.0f);
       const auto expected = constant<float>(0.5f, -0.25f, 16);
       plugin->setParameter(kPan, stored);
-      restart(44100.0f);
+      restartAt(44100.0f);
       const auto out = constant<float>(0.5f, -0.25f, 16);
       EXPECT_EQ(out, expected) << "law " << law << ", Pan " << stored;
       EXPECT_TRUE(allFinite(out.first) && allFinite(out.second));
@@ -163,7 +157,7 @@ TEST_F(UtilityHost, StoredPanOutsideItsRangeReadsHeld) {
 }
 
 TEST_F(UtilityHost, LevelZeroSilencesAfterItsGlide) {
-  restart(48000.0f);
+  restartAt(48000.0f);
   constant<float>(0.5f, 0.5f, 64);
   plugin->setParameter(kLevel, 0.0f);
   const auto out = constant<double>(0.5f, -0.5f, 24000);
@@ -176,7 +170,7 @@ TEST_F(UtilityHost, LevelZeroSilencesAfterItsGlide) {
 // After a refresh trim, pan and level take their values at once; the bypass
 // fade keeps gliding.
 TEST_F(UtilityHost, RefreshJumpsButTheBypassFadeGlides) {
-  restart(44100.0f);
+  restartAt(44100.0f);
   constant<float>(0.01f, 0.01f, 64);
   plugin->setParameter(kTrim, 1.0f);
   plugin->setParameter(kBypass, 1.0f);

@@ -1,15 +1,34 @@
-// Spectra of the generator's noise: the mean power of each frequency bin
-// over consecutive Hann-windowed blocks, and the line fitted through the
-// octave bands of a spectrum.
+// Measures of the generator's noise: mean, mean square and peak; the mean
+// power of each frequency bin over consecutive Hann-windowed blocks; and the
+// line fitted through the octave bands of a spectrum.
 #pragma once
 
-#include <complex>
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace hv::ostrel {
+
+struct Moments {
+  double mean = 0.0;
+  double meanSquare = 0.0;
+  float peak = 0.0f;  // the largest magnitude
+};
+
+inline Moments momentsOf(std::span<const float> samples) {
+  Moments m;
+  for (float x : samples) {
+    m.mean += x;
+    m.meanSquare += static_cast<double>(x) * x;
+    m.peak = std::max(m.peak, std::fabs(x));
+  }
+  m.mean /= static_cast<double>(samples.size());
+  m.meanSquare /= static_cast<double>(samples.size());
+  return m;
+}
 
 // Mean power of each bin over the blocks of `size` samples in `samples`, by
 // a plain radix-2 transform.
