@@ -152,13 +152,21 @@ TEST_F(OstrelHost, NoiseStatistics) {
 // (to what the glide's rounding leaves: at 96 kHz below 5e-5 of the noise).
 TEST_F(OstrelHost, BypassFadesTheSignalOut) {
   plugin->setParameter(kLevel, 1.0f);
-  plugin->setParameter(kFunction, 0.5f);
   restartAt(96000.0f);
-  generated<float>(960);
-  plugin->setParameter(kBypass, 1.0f);
-  const auto out = generated<float>(38400, 0.5f);
-  EXPECT_GT(peak(std::vector<float>(out.begin(), out.begin() + 96)), 0.55f);
-  for (size_t i = 19200; i < out.size(); ++i) ASSERT_NEAR(out[i], 0.5f, 1e-4f) << i;
+  for (float function : {0.0f, 0.5f}) {
+    plugin->setParameter(kBypass, 0.0f);
+    plugin->setParameter(kFunction, function);
+    generated<float>(9600);
+    plugin->setParameter(kBypass, 1.0f);
+    const auto out = generated<float>(38400, 0.5f);
+    // Half a cycle of the 440 Hz sine in the first millisecond.
+    if (function == 0.0f) {
+      float deviation = 0.0f;
+      for (size_t i = 0; i < 96; ++i) deviation = std::max(deviation, std::fabs(out[i] - 0.5f));
+      EXPECT_GT(deviation, 0.5f);
+    }
+    for (size_t i = 19200; i < out.size(); ++i) ASSERT_NEAR(out[i], 0.5f, 1e-4f) << function << " at " << i;
+  }
 }
 
 }  // namespace
