@@ -43,6 +43,7 @@ inline constexpr EffectInfo kEffect{
     .presetExtension = "q15",
     .parameters = kParameters,
     .watchTransport = true,
+    .noiseSwitch = kFunction,
 };
 
 }  // namespace hv::ostrel

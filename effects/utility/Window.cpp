@@ -65,8 +65,8 @@ constexpr std::array<SkinPositionNames, 2> kPositionNames = {{
 
 // The meter captions under the meter pairs.
 constexpr std::array<SkinText, 2> kTexts = {{
-    {"IN", {156, 234, 176, 246}},
-    {"OUT", {208, 234, 230, 246}},
+    {"IN", {156, 234, 176, 246}, SkinTextRole::MeterCaption},
+    {"OUT", {208, 234, 230, 246}, SkinTextRole::MeterCaption},
 }};
 
 constexpr DesignTables<6, 9, 2, 2> kTables = {.family = SkinFamily::Other,
