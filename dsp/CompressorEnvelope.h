@@ -2,10 +2,11 @@
 // above the threshold in dB, and the gain takes (1 - slope) of it away.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "dsp/DynamicsEnvelope.h"
-#include "dsp/MemoizedLaw.h"
 
 namespace hv {
 
@@ -20,10 +21,17 @@ struct CompressorEnvelope : DynamicsEnvelope {
   // amplitude. Multiplies both samples by the gain and returns it, for the
   // gain-reduction meters.
   float process(float& a, float& b, float thresholdDb, float slope, float level) {
-    // Below the quiet level the logarithm would give an overshoot of 0; a
-    // level the bound does not cover (NaN, a negative one) takes it.
+    // Below the quiet level the logarithm would give an overshoot of 0. The
+    // levels are compared by their bits, which order non-negative floats as
+    // their values, and put a negative level or a NaN above any quiet level:
+    // those take the logarithm.
+    const uint32_t thresholdBits = std::bit_cast<uint32_t>(thresholdDb);
+    if (thresholdBits != quietThresholdBits) {
+      quietThresholdBits = thresholdBits;
+      quietLevel = quietLevelBelow(thresholdDb);
+    }
     float over = 0.0f;
-    if (!(level >= 0.0f && level < quietLevel(thresholdDb, quietLevelBelow))) {
+    if (!(std::bit_cast<uint32_t>(level) < std::bit_cast<uint32_t>(quietLevel))) {
       over = std::log(level + kEnvelopeOffset) * 8.685889f - thresholdDb;
       if (over < 0.0f) over = 0.0f;
     }
@@ -36,7 +44,11 @@ struct CompressorEnvelope : DynamicsEnvelope {
     return gain;
   }
 
-  MemoizedLaw quietLevel;  // of the threshold
+  // The quiet level of the threshold with these bits. The first bits are a
+  // NaN's, so the first threshold computes its level; a threshold with
+  // exactly these bits would find 0, which leaves no level quiet.
+  uint32_t quietThresholdBits = 0xffffffffu;
+  float quietLevel = 0.0f;
 };
 
 }  // namespace hv

@@ -143,7 +143,10 @@ TEST(CompressorEnvelope, StepsExactlyAsThePlainRule) {
       envelope->attackCoef = envelopeCoefficient(1.0f, 48000.0f);
       envelope->releaseCoef = envelopeCoefficient(20.0f, 48000.0f);
     }
-    for (const float thresholdDb : {-40.0f, -20.5f, -6.0f, -0.001f, 0.0f, 3.0f, nan}) {
+    // The last threshold is a NaN with every bit set: the bits the envelope
+    // keeps before it has seen a threshold.
+    const float allBitsNan = std::bit_cast<float>(0xffffffffu);
+    for (const float thresholdDb : {-40.0f, -20.5f, -6.0f, -0.001f, 0.0f, 3.0f, nan, allBitsNan}) {
       for (size_t n = 0; n < levels.size(); ++n) {
         // Every other pass glides the threshold a little on each step.
         const float threshold = n % 2 == 0 ? thresholdDb : thresholdDb - 0.001f * static_cast<float>(n % 7);
