@@ -125,14 +125,7 @@ TEST(CompressorEnvelope, StepsExactlyAsThePlainRule) {
   std::vector<float> levels = {0.0f, -0.0f, 1e-30f, 1e-25f, -0.5f, nan, inf, 2.0f, 1e6f};
   test::Noise noise(7);
   for (float thresholdDb : {-40.0f, -20.5f, -6.0f, -0.001f, 0.0f, 3.0f}) {
-    float below = std::pow(10.0f, thresholdDb / 20.0f);
-    float above = below;
-    for (int k = 0; k < 200; ++k) {
-      levels.push_back(below);
-      levels.push_back(above);
-      below = std::nextafter(below, 0.0f);
-      above = std::nextafter(above, 1e9f);
-    }
+    test::appendNeighbours(levels, std::pow(10.0f, thresholdDb / 20.0f), 200);
   }
   for (int k = 0; k < 2000; ++k) levels.push_back(std::fabs(noise.next()) * (k % 3 == 0 ? 0.01f : 1.0f));
 

@@ -69,14 +69,7 @@ TEST(Flush, AgreesWithTheWidenedMagnitudeRule) {
   };
   std::vector<float> values = {0.0f, -0.0f, FLT_MIN, 1e-30f, FLT_MAX, std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()};
-  float below = static_cast<float>(1e-20);
-  float above = below;
-  for (int k = 0; k < 64; ++k) {
-    values.push_back(below);
-    values.push_back(above);
-    below = std::nextafter(below, 0.0f);
-    above = std::nextafter(above, 1.0f);
-  }
+  test::appendNeighbours(values, static_cast<float>(1e-20), 64);
   for (const float x : values) {
     for (const float signedX : {x, -x}) {
       const float expected = widenedRule(signedX);

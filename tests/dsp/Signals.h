@@ -36,6 +36,19 @@ inline float sineGain(const std::function<float(float)>& block, double hz, doubl
   return peak;
 }
 
+// `bound` and the `count` floats either side of it, one step of the last
+// bit at a time, appended to `values`: where a shortcut's edge would show.
+inline void appendNeighbours(std::vector<float>& values, float bound, int count) {
+  float below = bound;
+  float above = bound;
+  for (int k = 0; k < count; ++k) {
+    values.push_back(below);
+    values.push_back(above);
+    below = std::nextafter(below, 0.0f);
+    above = std::nextafter(above, 1e30f);
+  }
+}
+
 inline bool isDenormal(float v) { return v != 0.0f && std::fabs(v) < 1.1754944e-38f; }
 
 }  // namespace hv::test
