@@ -1,0 +1,41 @@
+// Steady-state response of a block to a sine, measured by correlation with
+// the sine and cosine over a whole number of periods, so that it reads the
+// amplitude at that frequency alone (harmonics and the settling tail aside).
+#pragma once
+
+#include <cmath>
+#include <complex>
+#include <functional>
+
+#include "tests/dsp/Signals.h"
+
+namespace hv::test {
+
+// Linear gain of `block` at `hz` for a sine of `amplitude`, after `settle`
+// samples.
+inline double measuredGain(const std::function<float(float)>& block, double hz, double sampleRate,
+                           int settle = 20000, double amplitude = 0.5) {
+  const double cycles = std::floor(20000.0 * hz / sampleRate) + 1.0;
+  const int measure = static_cast<int>(std::lround(cycles * sampleRate / hz));
+  const double step = 2.0 * kPi * hz / sampleRate;
+  double sine = 0.0;
+  double cosine = 0.0;
+  for (int i = 0; i < settle + measure; ++i) {
+    const float y = block(static_cast<float>(amplitude * std::sin(step * i)));
+    if (i < settle) continue;
+    sine += y * std::sin(step * i);
+    cosine += y * std::cos(step * i);
+  }
+  return 2.0 * std::hypot(sine, cosine) / measure / amplitude;
+}
+
+// s = j * tan(pi f / fs) / g: where the bilinear (trapezoidal) transform puts
+// the frequency f on the axis of an analogue prototype normalised to the
+// cut-off of warp g.
+inline std::complex<double> warpedAxis(double hz, double sampleRate, double g) {
+  return {0.0, std::tan(kPi * hz / sampleRate) / g};
+}
+
+inline double decibels(double gain) { return 20.0 * std::log10(gain); }
+
+}  // namespace hv::test
