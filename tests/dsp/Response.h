@@ -39,3 +39,27 @@ inline std::complex<double> warpedAxis(double hz, double sampleRate, double g) {
 inline double decibels(double gain) { return 20.0 * std::log10(gain); }
 
 }  // namespace hv::test
+
+namespace hv::test {
+
+// Peak output of a stereo frame step fed with noise in -1..1 on both
+// channels; infinity as soon as an output is not finite.
+inline float noisePeak(const std::function<void(float&, float&)>& step, int samples) {
+  Noise noise;
+  float peak = 0.0f;
+  for (int i = 0; i < samples; ++i) {
+    float left = noise.next();
+    float right = noise.next();
+    step(left, right);
+    if (!std::isfinite(left) || !std::isfinite(right)) return INFINITY;
+    peak = std::fmax(peak, std::fmax(std::fabs(left), std::fabs(right)));
+  }
+  return peak;
+}
+
+// The rates the suite is checked at: the two below 40 kHz, where cut-off laws
+// reaching 20 kHz pass half the rate, and the usual ones.
+inline constexpr float kLowRates[] = {22050.0f, 32000.0f};
+inline constexpr float kUsualRates[] = {44100.0f, 48000.0f, 96000.0f, 192000.0f};
+
+}  // namespace hv::test
