@@ -19,8 +19,8 @@ float runChannel(float x, float& previous, std::array<float, 4>& s, float g, flo
   const float G2 = G * G;
   const float G3 = G2 * G;
   const float G4 = G3 * G;
-  const float y4 = (o * s[3] + G * o * s[2] + G2 * o * s[1] + G3 * o * s[0] + G4 * r * x) /
-                   (1.0f + k * r * G4);
+  const float y4 =
+      (o * s[3] + G * o * s[2] + G2 * o * s[1] + G3 * o * s[0] + G4 * r * x) / (1.0f + k * r * G4);
   const float in = (x - k * y4) * r;
   const float y1 = (g * in + s[0]) * o;
   const float y2 = (g * y1 + s[1]) * o;

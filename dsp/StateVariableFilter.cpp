@@ -7,8 +7,7 @@ namespace hv {
 namespace {
 
 // One channel's integrators; stores that call's band and low signals.
-void tick(const StateVariableFilter& f, float x, float& ic1, float& ic2, float& band,
-          float& low) {
+void tick(const StateVariableFilter& f, float x, float& ic1, float& ic2, float& band, float& low) {
   const float delta = x - ic2;
   band = f.a1 * ic1 + f.a2 * delta;
   low = ic2 + f.a2 * ic1 + f.a3 * delta;
@@ -78,8 +77,9 @@ void StateVariableFilter::process(float& left, float& right) {
   tick(*this, xRight, ic1Right, ic2Right, bandRight, lowRight);
   // Tiny values would decay into denormals; a non-finite one (a bad input
   // sample) would hold the filter at NaN for good.
-  float* const fields[] = {&ic1Left, &ic2Left, &ic1Right, &ic2Right, &bandLeft, &lowLeft,
-                           &bandRight, &lowRight, &a1, &a2, &a3, &m0, &m1, &m2, &gain, &sqrtGain};
+  float* const fields[] = {&ic1Left,   &ic2Left,  &ic1Right, &ic2Right, &bandLeft, &lowLeft,
+                           &bandRight, &lowRight, &a1,       &a2,       &a3,       &m0,
+                           &m1,        &m2,       &gain,     &sqrtGain};
   for (float* value : fields) flush(*value);
   left = m0 * xLeft + m1 * bandLeft + m2 * lowLeft;
   right = m0 * xRight + m1 * bandRight + m2 * lowRight;

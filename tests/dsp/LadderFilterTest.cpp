@@ -1,5 +1,3 @@
-#include "dsp/LadderFilter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "dsp/CutoffFraction.h"
+#include "dsp/LadderFilter.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
 
@@ -128,6 +127,7 @@ TEST(LadderFilter, CutOffHeldBelowHalfTheRateStaysBounded) {
     ladder.outputGain = c.outputGain;
     test::Noise noise;
     float peak = 0.0f;
+    float statePeak = 0.0f;
     for (int i = 0; i < 64000; ++i) {
       ladder.warp = trapezoidalWarp(0.625f);  // 20 kHz at 32 kHz
       float left = noise.next();
@@ -135,13 +135,18 @@ TEST(LadderFilter, CutOffHeldBelowHalfTheRateStaysBounded) {
       ladder.process(left, right);
       ASSERT_TRUE(std::isfinite(left) && std::isfinite(right)) << "feedback " << c.feedback;
       peak = std::fmax(peak, std::fmax(std::fabs(left), std::fabs(right)));
+      for (float state : ladder.stageLeft) statePeak = std::fmax(statePeak, std::fabs(state));
     }
     EXPECT_LT(peak, c.bound) << "feedback " << c.feedback;
+    // With the singular warp the output still looks sane, but the states
+    // follow an undamped random walk that only shows after minutes.
+    EXPECT_LT(statePeak, 40.0f) << "feedback " << c.feedback;
   }
 }
 
 TEST(LadderFilter, RecoversFromANonFiniteSample) {
-  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float bad :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     LadderFilter ladder = ladderAt(3000.0f, 3.0f, 2.0f);
     test::Noise noise;
     float left = bad;

@@ -1,5 +1,3 @@
-#include "dsp/StateVariableFilter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "dsp/CutoffFraction.h"
+#include "dsp/StateVariableFilter.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
 
@@ -70,10 +69,11 @@ TEST(StateVariableFilter, EveryModeFollowsItsAnalogueResponse) {
     float resonance;
     float a;
   };
-  const Case cases[] = {{kSvfLowPass, 0.0f, 1.0f},  {kSvfLowPass, 1.0f, 1.0f},  {kSvfHighPass, 0.5f, 1.0f},
-                        {kSvfBandPass, 1.0f, 1.0f}, {kSvfNotch, 0.3f, 1.0f},    {kSvfPeak, 0.6f, 1.0f},
-                        {kSvfAllPass, 0.2f, 1.0f},  {kSvfBell, 0.5f, 2.0f},     {kSvfBell, 0.5f, 0.5f},
-                        {kSvfLowShelf, 0.0f, 2.0f}, {kSvfHighShelf, 0.0f, 2.0f}};
+  const Case cases[] = {
+      {kSvfLowPass, 0.0f, 1.0f},  {kSvfLowPass, 1.0f, 1.0f},  {kSvfHighPass, 0.5f, 1.0f},
+      {kSvfBandPass, 1.0f, 1.0f}, {kSvfNotch, 0.3f, 1.0f},    {kSvfPeak, 0.6f, 1.0f},
+      {kSvfAllPass, 0.2f, 1.0f},  {kSvfBell, 0.5f, 2.0f},     {kSvfBell, 0.5f, 0.5f},
+      {kSvfLowShelf, 0.0f, 2.0f}, {kSvfHighShelf, 0.0f, 2.0f}};
   for (const Case& c : cases) {
     for (double hz : {250.0, 1000.0, 4000.0}) {
       const Complex s = test::warpedAxis(hz, kRate, std::tan(test::kPi * kCutoffHz / kRate));
@@ -150,24 +150,33 @@ TEST(StateVariableFilter, CutOffAtHalfTheRateIsHeldJustBelowIt) {
   EXPECT_EQ(limitCutoffFraction(-0.1f), 0.0f);
 
   for (int mode : {kSvfLowPass, kSvfHighPass, kSvfBandPass, kSvfNotch}) {
-    StateVariableFilter filter;
-    filter.mode = mode;
-    test::Noise noise;
-    float peak = 0.0f;
-    for (int i = 0; i < 50000; ++i) {
-      filter.setCoefficients(0.5f, 1.0f);
-      float left = noise.next();
-      float right = noise.next();
-      filter.process(left, right);
-      ASSERT_TRUE(std::isfinite(left) && std::isfinite(right)) << "mode " << mode << " at " << i;
-      peak = std::fmax(peak, std::fmax(std::fabs(left), std::fabs(right)));
+    for (float resonance : {0.0f, 1.0f}) {
+      StateVariableFilter filter;
+      filter.mode = mode;
+      test::Noise noise;
+      float peak = 0.0f;
+      float statePeak = 0.0f;
+      for (int i = 0; i < 64000; ++i) {
+        filter.setCoefficients(0.5f, resonance);
+        float left = noise.next();
+        float right = noise.next();
+        filter.process(left, right);
+        ASSERT_TRUE(std::isfinite(left) && std::isfinite(right)) << "mode " << mode << " at " << i;
+        peak = std::fmax(peak, std::fmax(std::fabs(left), std::fabs(right)));
+        statePeak =
+            std::fmax(statePeak, std::fmax(std::fabs(filter.ic1Left), std::fabs(filter.ic2Left)));
+      }
+      EXPECT_LT(peak, 40.0f) << "mode " << mode << ", resonance " << resonance;
+      // With the singular warp the output still looks sane, but the states
+      // follow an undamped random walk that only shows after minutes.
+      EXPECT_LT(statePeak, 100.0f) << "mode " << mode << ", resonance " << resonance;
     }
-    EXPECT_LT(peak, 40.0f) << "mode " << mode;
   }
 }
 
 TEST(StateVariableFilter, RecoversFromANonFiniteSample) {
-  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float bad :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
     StateVariableFilter filter;
     filter.setCoefficients(0.05f, 0.7f);
     test::Noise noise;

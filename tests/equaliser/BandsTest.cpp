@@ -1,5 +1,3 @@
-#include "effects/equaliser/Bands.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include <memory>
 
 #include "dsp/EqBandFilter.h"
+#include "effects/equaliser/Bands.h"
 #include "effects/equaliser/Laws.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"

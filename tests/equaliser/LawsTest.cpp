@@ -1,11 +1,10 @@
-#include "effects/equaliser/Laws.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "dsp/FilterWarp.h"
 #include "effects/equaliser/Formatters.h"
+#include "effects/equaliser/Laws.h"
 #include "tests/dsp/FormatterText.h"
 #include "tests/dsp/Response.h"
 
@@ -22,21 +21,33 @@ TEST(EqualiserLaws, MapTheKnobRangesToTheirUnits) {
     float expected;
   };
   const Case cases[] = {
-      {"input", inputGain, 0.0f, 0.1f},        {"input", inputGain, 0.5f, 1.0f},
-      {"input", inputGain, 1.0f, 10.0f},       {"LF", lowFreqHz, 0.0f, 30.0f},
-      {"LF", lowFreqHz, 1.0f, 600.0f},         {"LMF", lowMidFreqHz, 0.5f, 612.5f},
-      {"LMF", lowMidFreqHz, 1.0f, 2000.0f},    {"HMF", highMidFreqHz, 0.0f, 400.0f},
-      {"HMF", highMidFreqHz, 1.0f, 8000.0f},   {"HF", highFreqHz, 0.5f, 6125.0f},
-      {"HF", highFreqHz, 1.0f, 20000.0f},      {"low cut", loCutHz, 0.0f, 10.0f},
-      {"low cut", loCutHz, 1.0f, 1500.0f},     {"shape", bandShape, 0.3f, 0.3f},
+      {"input", inputGain, 0.0f, 0.1f},
+      {"input", inputGain, 0.5f, 1.0f},
+      {"input", inputGain, 1.0f, 10.0f},
+      {"LF", lowFreqHz, 0.0f, 30.0f},
+      {"LF", lowFreqHz, 1.0f, 600.0f},
+      {"LMF", lowMidFreqHz, 0.5f, 612.5f},
+      {"LMF", lowMidFreqHz, 1.0f, 2000.0f},
+      {"HMF", highMidFreqHz, 0.0f, 400.0f},
+      {"HMF", highMidFreqHz, 1.0f, 8000.0f},
+      {"HF", highFreqHz, 0.5f, 6125.0f},
+      {"HF", highFreqHz, 1.0f, 20000.0f},
+      {"low cut", loCutHz, 0.0f, 10.0f},
+      {"low cut", loCutHz, 1.0f, 1500.0f},
+      {"shape", bandShape, 0.3f, 0.3f},
       {"gain", bandGain, 0.25f, 0.25f},
       // Stored values outside 0..1 read held; NaN reads as the default.
-      {"shape", bandShape, 1.7f, 1.0f},        {"shape", bandShape, -0.4f, 0.0f},
-      {"shape", bandShape, kNaN, 0.0f},        {"gain", bandGain, 3.0f, 1.0f},
-      {"gain", bandGain, kNaN, 0.5f},          {"input", inputGain, 4.0f, 10.0f},
-      {"HF", highFreqHz, 2.0f, 20000.0f},      {"LF", lowFreqHz, kNaN, 172.5f},
+      {"shape", bandShape, 1.7f, 1.0f},
+      {"shape", bandShape, -0.4f, 0.0f},
+      {"shape", bandShape, kNaN, 0.0f},
+      {"gain", bandGain, 3.0f, 1.0f},
+      {"gain", bandGain, kNaN, 0.5f},
+      {"input", inputGain, 4.0f, 10.0f},
+      {"HF", highFreqHz, 2.0f, 20000.0f},
+      {"LF", lowFreqHz, kNaN, 172.5f},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(c.law(c.value), c.expected) << c.name << " at " << c.value;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(c.law(c.value), c.expected) << c.name << " at " << c.value;
 }
 
 TEST(EqualiserLaws, SwitchesCountAsOnAboveZero) {
@@ -61,11 +72,14 @@ TEST(EqualiserLaws, TopFrequenciesAreHeldOnlyBelowFortyKilohertz) {
 
 TEST(EqualiserTexts, LowCut) {
   const test::TextCase cases[] = {
-      {"low cut", formatLoCut, 0.0f, "Inactive"},  {"low cut", formatLoCut, 1e-4f, "10 Hz"},
-      {"low cut", formatLoCut, 0.3f, "144 Hz"},    {"low cut", formatLoCut, 0.7f, "740 Hz"},
+      {"low cut", formatLoCut, 0.0f, "Inactive"},
+      {"low cut", formatLoCut, 1e-4f, "10 Hz"},
+      {"low cut", formatLoCut, 0.3f, "144 Hz"},
+      {"low cut", formatLoCut, 0.7f, "740 Hz"},
       {"low cut", formatLoCut, 1.0f, "1500 Hz"},
       // Below 0 and NaN the low cut stays off, and says so.
-      {"low cut", formatLoCut, -0.3f, "Inactive"}, {"low cut", formatLoCut, kNaN, "Inactive"},
+      {"low cut", formatLoCut, -0.3f, "Inactive"},
+      {"low cut", formatLoCut, kNaN, "Inactive"},
       {"low cut", formatLoCut, 2.0f, "1500 Hz"},
   };
   for (const test::TextCase& c : cases)

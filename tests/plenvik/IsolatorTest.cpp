@@ -1,5 +1,3 @@
-#include "effects/plenvik/Isolator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "dsp/FilterWarp.h"
 #include "effects/plenvik/Formatters.h"
+#include "effects/plenvik/Isolator.h"
 #include "effects/plenvik/Laws.h"
 #include "tests/dsp/FormatterText.h"
 #include "tests/dsp/Response.h"
@@ -28,14 +27,20 @@ TEST(PlenvikLaws, MapTheKnobRangesToTheirUnits) {
     float expected;
   };
   const Case cases[] = {
-      {"lower", crossoverLowHz, kFreqLoDefault, 250.0f}, {"lower", crossoverLowHz, 0.0f, 50.0f},
-      {"lower", crossoverLowHz, 1.0f, 5000.0f},          {"upper", crossoverHighHz, kFreqHiDefault, 2500.0f},
-      {"upper", crossoverHighHz, 0.0f, 200.0f},          {"upper", crossoverHighHz, 1.0f, 18000.0f},
-      {"gain", bandGain, 0.5f, 1.0f},                    {"gain", bandGain, 1.0f, 2.0f},
+      {"lower", crossoverLowHz, kFreqLoDefault, 250.0f},
+      {"lower", crossoverLowHz, 0.0f, 50.0f},
+      {"lower", crossoverLowHz, 1.0f, 5000.0f},
+      {"upper", crossoverHighHz, kFreqHiDefault, 2500.0f},
+      {"upper", crossoverHighHz, 0.0f, 200.0f},
+      {"upper", crossoverHighHz, 1.0f, 18000.0f},
+      {"gain", bandGain, 0.5f, 1.0f},
+      {"gain", bandGain, 1.0f, 2.0f},
       {"input", inputGain, 0.0f, 0.1f},
       // Held: a negative band gain would invert its band.
-      {"gain", bandGain, -0.3f, 0.0f},                   {"gain", bandGain, 5.0f, 2.0f},
-      {"gain", bandGain, kNaN, 1.0f},                    {"upper", crossoverHighHz, kNaN, 2500.0f},
+      {"gain", bandGain, -0.3f, 0.0f},
+      {"gain", bandGain, 5.0f, 2.0f},
+      {"gain", bandGain, kNaN, 1.0f},
+      {"upper", crossoverHighHz, kNaN, 2500.0f},
       {"lower", crossoverLowHz, 3.0f, 5000.0f},
   };
   for (const Case& c : cases)
@@ -43,7 +48,8 @@ TEST(PlenvikLaws, MapTheKnobRangesToTheirUnits) {
 }
 
 TEST(PlenvikLaws, AnyKillValueButZeroSilencesItsBand) {
-  for (float kill : {1.0f, 0.5f, -1.0f, 1e-9f, kNaN}) EXPECT_EQ(afterKill(1.7f, kill), 0.0f) << kill;
+  for (float kill : {1.0f, 0.5f, -1.0f, 1e-9f, kNaN})
+    EXPECT_EQ(afterKill(1.7f, kill), 0.0f) << kill;
   EXPECT_EQ(afterKill(1.7f, 0.0f), 1.7f);
 }
 
@@ -96,9 +102,11 @@ TEST(PlenvikIsolator, BandGainsFollowTheLinkwitzRileyBands) {
       const Complex low = lowPass(lo) * lowPass(lo) * upperAllPass;
       const Complex mid = highPass(lo) * highPass(lo) * lowPass(up) * lowPass(up);
       const Complex high = highPass(lo) * highPass(lo) * highPass(up) * highPass(up);
-      const double expected = std::abs(double{gains.low} * low + double{gains.mid} * mid + double{gains.high} * high);
+      const double expected =
+          std::abs(double{gains.low} * low + double{gains.mid} * mid + double{gains.high} * high);
       EXPECT_NEAR(measured, expected, 0.001 + expected * 0.003)
-          << "gains " << gains.low << "/" << gains.mid << "/" << gains.high << " at " << hz << " Hz";
+          << "gains " << gains.low << "/" << gains.mid << "/" << gains.high << " at " << hz
+          << " Hz";
     }
   }
 }
