@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <memory>
+
+#include "dsp/EqBandFilter.h"
+#include "effects/equaliser/Bands.h"
+#include "effects/equaliser/Laws.h"
+#include "tests/dsp/Response.h"
+#include "tests/dsp/Signals.h"
+
+namespace hv::equaliser {
+namespace {
+
+using Complex = std::complex<double>;
+
+// The stored values of every parameter the bands read, at their defaults.
+struct Values {
+  float lfPeakOn = 1.0f, lfFreq = 0.5f, lfQ = 0.0f, lfGain = 0.5f;
+  float lmfFreq = 0.5f, lmfQ = 0.0f, lmfGain = 0.5f;
+  float hmfFreq = 0.5f, hmfQ = 0.0f, hmfGain = 0.5f;
+  float hfPeakOn = 1.0f, hfFreq = 0.5f, hfQ = 0.0f, hfGain = 0.5f;
+  float loCut = 0.0f;
+};
+
+// The frame once every smoother has settled on its target.
+EqualiserFrame settledFrame(const Values& v, float rate) {
+  const float half = rate * 0.5f;
+  return {loCutOn(v.loCut),
+          loCutHz(v.loCut) / half,
+          isBell(v.lfPeakOn),
+          {lowFreqHz(v.lfFreq) / half, bandShape(v.lfQ), bandGain(v.lfGain)},
+          {lowMidFreqHz(v.lmfFreq) / half, bandShape(v.lmfQ), bandGain(v.lmfGain)},
+          {highMidFreqHz(v.hmfFreq) / half, bandShape(v.hmfQ), bandGain(v.hmfGain)},
+          isBell(v.hfPeakOn),
+          {highFreqHz(v.hfFreq) / half, bandShape(v.hfQ), bandGain(v.hfGain)}};
+}
+
+template <typename Record>
+bool sameBytes(const Record& a, const Record& b) {
+  return std::memcmp(&a, &b, sizeof(Record)) == 0;
+}
+
+TEST(EqualiserBands, DefaultsLeaveEverySampleUnchangedAndRunNoSection) {
+  auto bands = std::make_unique<EqualiserBands>();
+  const auto untouched = std::make_unique<EqualiserBands>();
+  const EqualiserFrame frame = settledFrame(Values{}, 44100.0f);
+  test::Noise noise;
+  for (int i = 0; i < 5000; ++i) {
+    const float inLeft = noise.next();
+    const float inRight = noise.next();
+    float left = inLeft;
+    float right = inRight;
+    bands->process(left, right, frame);
+    ASSERT_EQ(left, inLeft);
+    ASSERT_EQ(right, inRight);
+  }
+  EXPECT_TRUE(sameBytes(*bands, *untouched));
+}
+
+enum Band { kLowCut, kLowBell, kLowShelf, kLowMid, kHighMid, kHighBell, kHighShelf };
+
+// The analogue responses the bands are built from: the dry signal plus G
+// times a low-pass, high-pass or band-pass part, s normalised to the band.
+Complex bandResponse(Band band, Complex s, float shape, float gain) {
+  const double g = eqBandGain(gain);
+  const double butterworth = 1.4142135;
+  const Complex d = s * s + butterworth * s + 1.0;
+  const double h = 0.5 - 0.5 * shape;
+  switch (band) {
+    case kLowCut:
+      return s * s / d;
+    case kLowShelf:
+      return 1.0 + g * (1.0 / d + h * butterworth * s / d);
+    case kHighShelf:
+      return 1.0 + g * (s * s / d + h * butterworth * s / d);
+    default: {
+      const double m = 1.4142135 - shape * 1.3142135;
+      return 1.0 + g * m * s / (s * s + m * s + 1.0);
+    }
+  }
+}
+
+TEST(EqualiserBands, EachBandFollowsItsResponse) {
+  struct Case {
+    Band band;
+    float hz;
+    float shape;
+    float gain;
+  };
+  const Case cases[] = {{kLowCut, 100.0f, 0.0f, 0.5f},    {kLowBell, 100.0f, 0.0f, 1.0f},
+                        {kLowShelf, 200.0f, 1.0f, 0.0f},  {kLowShelf, 200.0f, 0.0f, 1.0f},
+                        {kLowMid, 1000.0f, 1.0f, 0.75f},  {kHighMid, 3000.0f, 0.4f, 0.25f},
+                        {kHighBell, 8000.0f, 0.7f, 0.0f}, {kHighShelf, 5000.0f, 1.0f, 1.0f},
+                        {kHighShelf, 5000.0f, 0.0f, 0.2f}};
+  constexpr float kRate = 44100.0f;
+  for (const Case& c : cases) {
+    for (double ratio : {0.5, 1.0, 2.0}) {
+      const double hz = c.hz * ratio;
+      EqualiserFrame frame = settledFrame(Values{}, kRate);
+      const BandSettings settings{c.hz / (kRate * 0.5f), c.shape, c.gain};
+      switch (c.band) {
+        case kLowCut:
+          frame.loCutOn = true;
+          frame.loCutFn = settings.fn;
+          break;
+        case kLowBell:
+        case kLowShelf:
+          frame.lowIsBell = c.band == kLowBell;
+          frame.low = settings;
+          break;
+        case kLowMid:
+          frame.lowMid = settings;
+          break;
+        case kHighMid:
+          frame.highMid = settings;
+          break;
+        default:
+          frame.highIsBell = c.band == kHighBell;
+          frame.high = settings;
+          break;
+      }
+      auto bands = std::make_unique<EqualiserBands>();
+      const double measured = test::measuredGain(
+          [&](float x) {
+            float right = 0.0f;
+            bands->process(x, right, frame);
+            return x;
+          },
+          hz, kRate);
+      const Complex s = test::warpedAxis(hz, kRate, std::tan(test::kPi * c.hz / kRate));
+      const double expected = std::abs(bandResponse(c.band, s, c.shape, c.gain));
+      EXPECT_NEAR(measured, expected, expected * 0.003)
+          << "band " << c.band << " at " << c.hz << " Hz, measured at " << hz << " Hz";
+    }
+  }
+}
+
+TEST(EqualiserBands, RecordsNotRunKeepTheirState) {
+  auto bands = std::make_unique<EqualiserBands>();
+  Values values;
+  values.lfGain = 0.9f;
+  values.lmfGain = 0.8f;
+  EqualiserFrame frame = settledFrame(values, 48000.0f);
+  test::Noise noise;
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      float left = noise.next();
+      float right = noise.next();
+      bands->process(left, right, frame);
+    }
+  };
+  run(1000);
+  // The LF band moves to its shelf and the LMF band turns flat: the bell
+  // records stay as they were, to resume from there.
+  const auto lowBell = bands->lowBell;
+  const auto lowMidBell = bands->lowMidBell;
+  frame.lowIsBell = false;
+  frame.lowMid.gain = 0.5f;
+  run(1000);
+  EXPECT_TRUE(sameBytes(bands->lowBell, lowBell));
+  EXPECT_TRUE(sameBytes(bands->lowMidBell, lowMidBell));
+  EXPECT_NE(bands->lowShelf[0].cornerState.y1, 0.0);
+}
+
+TEST(EqualiserBands, StoredQBeyondItsRangePlaysAsTheNarrowestBell) {
+  Values narrowest;
+  narrowest.lmfGain = narrowest.hfGain = 1.0f;
+  narrowest.lmfQ = narrowest.hfQ = 1.0f;
+  Values beyond = narrowest;
+  beyond.lmfQ = beyond.hfQ = 40.0f;
+  auto a = std::make_unique<EqualiserBands>();
+  auto b = std::make_unique<EqualiserBands>();
+  const EqualiserFrame frameA = settledFrame(narrowest, 44100.0f);
+  const EqualiserFrame frameB = settledFrame(beyond, 44100.0f);
+  test::Noise noise;
+  for (int i = 0; i < 20000; ++i) {
+    float leftA = noise.next();
+    float rightA = noise.next();
+    float leftB = leftA;
+    float rightB = rightA;
+    a->process(leftA, rightA, frameA);
+    b->process(leftB, rightB, frameB);
+    ASSERT_EQ(leftA, leftB) << "at " << i;
+    ASSERT_EQ(rightA, rightB) << "at " << i;
+  }
+}
+
+TEST(EqualiserBands, EveryTopSettingStaysFiniteAndBoundedAtLowRates) {
+  for (float rate : test::kLowRates) {
+    for (float gain : {0.0f, 1.0f}) {
+      for (float peak : {0.0f, 1.0f}) {
+        Values top;
+        top.lfPeakOn = top.hfPeakOn = peak;
+        top.lfFreq = top.lmfFreq = top.hmfFreq = top.hfFreq = top.loCut = 1.0f;
+        top.lfQ = top.lmfQ = top.hmfQ = top.hfQ = 1.0f;
+        top.lfGain = top.lmfGain = top.hmfGain = top.hfGain = gain;
+        auto bands = std::make_unique<EqualiserBands>();
+        const EqualiserFrame frame = settledFrame(top, rate);
+        const float out = test::noisePeak(
+            [&](float& left, float& right) { bands->process(left, right, frame); }, 3 * int(rate));
+        EXPECT_LT(out, 16.0f) << rate << " Hz, gain " << gain << ", bells " << peak;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hv::equaliser

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+
+#include "effects/kelvor/Formatters.h"
+#include "effects/kelvor/Laws.h"
+#include "effects/kelvor/TiltFilter.h"
+#include "tests/dsp/FormatterText.h"
+#include "tests/dsp/Response.h"
+#include "tests/dsp/Signals.h"
+
+namespace hv::kelvor {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TiltFilter tiltAt(float rate) {
+  TiltFilter filter;
+  filter.sampleRate = rate;
+  filter.rangeDb = kTiltRangeDb;
+  return filter;
+}
+
+TEST(KelvorLaws, MapTheKnobRangesToTheirUnits) {
+  EXPECT_EQ(pivotHz(0.5f), 1000.0f);
+  EXPECT_EQ(pivotHz(0.0f), 500.0f);
+  EXPECT_EQ(pivotHz(1.0f), 2500.0f);
+  EXPECT_EQ(tilt(1.0f), 1.0f);
+  EXPECT_EQ(tilt(0.0f), -1.0f);
+  EXPECT_EQ(tilt(0.5f), 0.0f);
+  EXPECT_FLOAT_EQ(inputGain(1.0f), 10.0f);
+  // Held: no stored value tilts past 12 dB.
+  EXPECT_EQ(tilt(3.0f), 1.0f);
+  EXPECT_EQ(tilt(-2.0f), -1.0f);
+  EXPECT_EQ(tilt(kNaN), 0.0f);
+  EXPECT_EQ(pivotHz(kNaN), 1000.0f);
+  EXPECT_FLOAT_EQ(inputGain(7.0f), 10.0f);
+}
+
+TEST(KelvorTexts, InputPivotAndTilt) {
+  const test::TextCase cases[] = {
+      {"input", formatInputGain, 0.5f, "0.0 dB"},   {"input", formatInputGain, 1.0f, "+20.0 dB"},
+      {"input", formatInputGain, 0.0f, "-20.0 dB"}, {"input", formatInputGain, 0.6f, "+4.0 dB"},
+      {"input", formatInputGain, 0.3f, "-8.0 dB"},  {"input", formatInputGain, 2.0f, "+20.0 dB"},
+      {"input", formatInputGain, kNaN, "0.0 dB"},   {"pivot", formatPivotHz, 0.5f, "1000 Hz"},
+      {"pivot", formatPivotHz, 0.0f, "500 Hz"},     {"pivot", formatPivotHz, 1.0f, "2500 Hz"},
+      {"pivot", formatPivotHz, 0.3f, "680 Hz"},     {"tilt", formatTiltGain, 1.0f, "+12.0 dB"},
+      {"tilt", formatTiltGain, 0.0f, "-12.0 dB"},   {"tilt", formatTiltGain, 0.5f, "0.0 dB"},
+      {"tilt", formatTiltGain, 0.75f, "+6.0 dB"},   {"tilt", formatTiltGain, 0.3f, "-4.8 dB"},
+      {"tilt", formatTiltGain, 1.5f, "+12.0 dB"},
+  };
+  for (const test::TextCase& c : cases)
+    EXPECT_EQ(test::formatted(c.formatter, c.value), c.expected) << c.name << " at " << c.value;
+}
+
+TEST(KelvorTilt, NoTiltPassesEverySampleUnchanged) {
+  for (float pivot : {500.0f, 2500.0f}) {
+    TiltFilter filter = tiltAt(44100.0f);
+    TiltFilter unset;  // before the first setSampleRate: no range yet
+    test::Noise noise;
+    for (int i = 0; i < 5000; ++i) {
+      const float x = noise.next();
+      ASSERT_EQ(filter.process(x, pivot / 44100.0f, 0.0f), x);
+      ASSERT_EQ(unset.process(x, pivot / 44100.0f, 1.0f), x);
+    }
+  }
+}
+
+TEST(KelvorTilt, CoefficientsComeFromOnePointFourTimesThePivot) {
+  TiltFilter filter = tiltAt(44100.0f);
+  filter.process(0.0f, 1000.0f / 44100.0f, 0.0f);
+  const double w = 2.0 * test::kPi * 1400.0;
+  EXPECT_NEAR(filter.b0, 2.0 * w / (w + 3.0 * 44100.0), 1e-6);
+  EXPECT_NEAR(filter.b1, (3.0 * 44100.0 - w) / (w + 3.0 * 44100.0), 1e-6);
+}
+
+// y = highGain x + (lowGain - highGain) low, low = b0 / (1 - b1 z^-1) x.
+double tiltResponse(double hz, double rate, double pivot, double t) {
+  const double w = 2.0 * test::kPi * 1.4 * pivot;
+  const double b0 = 2.0 * w / (w + 3.0 * rate);
+  const double b1 = (3.0 * rate - w) / (w + 3.0 * rate);
+  const double lowGain = std::pow(2.0, 12.0 * t / 6.0);
+  const double highGain = 1.0 / lowGain;
+  const std::complex<double> z = std::polar(1.0, -2.0 * test::kPi * hz / rate);
+  return std::abs(highGain + (lowGain - highGain) * b0 / (1.0 - b1 * z));
+}
+
+TEST(KelvorTilt, FullTiltFollowsTheOnePoleSplit) {
+  constexpr double kRate = 44100.0;
+  for (double t : {1.0, -1.0, 0.5}) {
+    for (double hz : {30.0, 1000.0, 5000.0, 20000.0}) {
+      TiltFilter filter = tiltAt(static_cast<float>(kRate));
+      const double measured = test::measuredGain(
+          [&](float x) { return filter.process(x, 1000.0f / 44100.0f, static_cast<float>(t)); }, hz,
+          kRate);
+      const double expected = tiltResponse(hz, kRate, 1000.0, t);
+      EXPECT_NEAR(measured, expected, expected * 0.002) << "tilt " << t << " at " << hz << " Hz";
+    }
+  }
+}
+
+TEST(KelvorTilt, FullTiltGivesTwelveDecibelsBelowButAboutSixAtTheTop) {
+  TiltFilter low = tiltAt(44100.0f);
+  const double lowDb = test::decibels(test::measuredGain(
+      [&](float x) { return low.process(x, 1000.0f / 44100.0f, 1.0f); }, 30.0, 44100.0));
+  EXPECT_NEAR(lowDb, 12.0, 0.2);
+  TiltFilter high = tiltAt(44100.0f);
+  const double highDb = test::decibels(test::measuredGain(
+      [&](float x) { return high.process(x, 1000.0f / 44100.0f, 1.0f); }, 20000.0, 44100.0));
+  EXPECT_GT(highDb, -7.0);
+  EXPECT_LT(highDb, -5.0);
+}
+
+TEST(KelvorTilt, TopPivotStaysFiniteAndBoundedAtEveryRate) {
+  for (float rate : {22050.0f, 32000.0f, 44100.0f, 192000.0f}) {
+    for (float t : {1.0f, -1.0f}) {
+      TiltFilter filter = tiltAt(rate);
+      const float fc = pivotHz(1.0f) / rate;
+      const float peak = test::noisePeak(
+          [&](float& left, float&) { left = filter.process(left, fc, t); }, int(rate));
+      EXPECT_LT(peak, 8.0f) << rate << " tilt " << t;
+    }
+  }
+}
+
+TEST(KelvorTilt, RecoversFromANonFiniteSample) {
+  for (float bad : {kNaN, std::numeric_limits<float>::infinity()}) {
+    TiltFilter filter = tiltAt(48000.0f);
+    filter.process(bad, 0.02f, 1.0f);
+    test::Noise noise;
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_TRUE(std::isfinite(filter.process(noise.next(), 0.02f, 1.0f))) << bad << " then " << i;
+  }
+}
+
+}  // namespace
+}  // namespace hv::kelvor
