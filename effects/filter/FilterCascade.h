@@ -10,9 +10,11 @@
 #include "dsp/HighPassFilter.h"
 #include "dsp/LowPassFilter.h"
 #include "effects/filter/BandSections.h"
-#include "effects/filter/Laws.h"
 
 namespace hv::filter {
+
+// In the order of the Mode switch's positions.
+enum class FilterMode : int32_t { kLowPass, kHighPass, kBandPass, kNotch };
 
 struct FilterCascade {
   // Each group by stage, left before right: stage 1 left, stage 1 right,

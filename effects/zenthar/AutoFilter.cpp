@@ -4,6 +4,19 @@
 
 namespace hv::zenthar {
 
+int32_t stateVariableMode(FilterType type) {
+  switch (type) {
+    case FilterType::kHighPass:
+      return kSvfHighPass;
+    case FilterType::kBandPass:
+      return kSvfBandPass;
+    case FilterType::kNotch:
+      return kSvfNotch;
+    default:
+      return kSvfLowPass;
+  }
+}
+
 void AutoFilter::process(float& left, float& right, FilterType type, float cutoff, float res) {
   const float g = warp(cutoff, trapezoidalWarp);
   if (type == FilterType::kLowPass24) {

@@ -1,8 +1,12 @@
 #include "effects/zenthar/CutoffSweep.h"
 
-#include "effects/zenthar/Laws.h"
+#include "dsp/CutoffFraction.h"
 
 namespace hv::zenthar {
+
+float cutoffFraction(float f, float sampleRate) {
+  return limitCutoffFraction((f * f * f * 19980.0f + 20.0f) / sampleRate);
+}
 
 float CutoffSweep::next(int32_t waveform, float rateHz, float d, float cut, float sampleRate) {
   lfo.increment = lfoIncrement(rateHz, sampleRate);

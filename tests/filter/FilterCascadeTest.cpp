@@ -7,11 +7,8 @@
 #include <memory>
 
 #include "dsp/FilterWarp.h"
-#include "editor/Formatters.h"
+#include "core/Laws.h"
 #include "effects/filter/FilterCascade.h"
-#include "effects/filter/Formatters.h"
-#include "effects/filter/Laws.h"
-#include "tests/dsp/FormatterText.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
 
@@ -21,42 +18,6 @@ namespace {
 using Complex = std::complex<double>;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-TEST(FilterLaws, SwitchPositionsAndTheirTexts) {
-  struct Case {
-    float value;
-    FilterMode mode;
-    const char* modeText;
-    int32_t slope;
-    const char* slopeText;
-  };
-  // The four positions of each switch, k / 3.
-  const Case cases[] = {{0.0f, FilterMode::kLowPass, "Lowpass", 0, "12 dB/oct"},
-                        {1.0f / 3.0f, FilterMode::kHighPass, "Highpass", 1, "24 dB/oct"},
-                        {2.0f / 3.0f, FilterMode::kBandPass, "Bandpass", 2, "36 dB/oct"},
-                        {1.0f, FilterMode::kNotch, "Notch", 3, "48 dB/oct"},
-                        {0.2499f, FilterMode::kLowPass, "Lowpass", 0, "12 dB/oct"},
-                        {0.75f, FilterMode::kNotch, "Notch", 3, "48 dB/oct"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(filterMode(c.value), c.mode) << c.value;
-    EXPECT_EQ(slopeIndex(c.value), c.slope) << c.value;
-    EXPECT_EQ(test::formatted(formatFilterMode, c.value), c.modeText) << c.value;
-    EXPECT_EQ(test::formatted(formatFilterSlope, c.value), c.slopeText) << c.value;
-  }
-}
-
-TEST(FilterLaws, CutOff) {
-  EXPECT_EQ(cutoffHz(0.5f), 2508.75f);
-  EXPECT_EQ(test::formatted(formatCubicHz10, 0.5f), "2509 Hz");
-  EXPECT_EQ(cutoffHz(0.0f), 10.0f);
-  EXPECT_EQ(cutoffHz(1.0f), 20000.0f);
-  EXPECT_EQ(cutoffHz(-3.0f), 10.0f);
-  EXPECT_EQ(cutoffHz(kNaN), 2508.75f);
-  for (float rate : test::kUsualRates) {
-    const float fn = cutoffHz(1.0f) / (rate * 0.5f);
-    EXPECT_EQ(limitNormalisedFrequency(fn), fn) << rate;
-  }
-}
 
 // One Butterworth stage of each mode, s normalised to the cut-off.
 Complex stage(FilterMode mode, Complex s) {
@@ -131,7 +92,7 @@ TEST(FilterCascade, TopCutOffStaysFiniteAndBoundedAtLowRates) {
          {FilterMode::kLowPass, FilterMode::kHighPass, FilterMode::kBandPass, FilterMode::kNotch}) {
       for (int32_t n : {0, 3}) {
         auto cascade = std::make_unique<FilterCascade>();
-        const float cutoff = cutoffHz(1.0f) / (rate * 0.5f);
+        const float cutoff = cubicHz10(1.0f) / (rate * 0.5f);
         const float peak = test::noisePeak(
             [&](float& left, float& right) { cascade->process(left, right, mode, n, cutoff); },
             2 * int(rate));

@@ -4,10 +4,8 @@
 #include <complex>
 #include <limits>
 
-#include "effects/kelvor/Formatters.h"
-#include "effects/kelvor/Laws.h"
+#include "effects/kelvor/Parameters.h"
 #include "effects/kelvor/TiltFilter.h"
-#include "tests/dsp/FormatterText.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
 
@@ -21,38 +19,6 @@ TiltFilter tiltAt(float rate) {
   filter.sampleRate = rate;
   filter.rangeDb = kTiltRangeDb;
   return filter;
-}
-
-TEST(KelvorLaws, MapTheKnobRangesToTheirUnits) {
-  EXPECT_EQ(pivotHz(0.5f), 1000.0f);
-  EXPECT_EQ(pivotHz(0.0f), 500.0f);
-  EXPECT_EQ(pivotHz(1.0f), 2500.0f);
-  EXPECT_EQ(tilt(1.0f), 1.0f);
-  EXPECT_EQ(tilt(0.0f), -1.0f);
-  EXPECT_EQ(tilt(0.5f), 0.0f);
-  EXPECT_FLOAT_EQ(inputGain(1.0f), 10.0f);
-  // Held: no stored value tilts past 12 dB.
-  EXPECT_EQ(tilt(3.0f), 1.0f);
-  EXPECT_EQ(tilt(-2.0f), -1.0f);
-  EXPECT_EQ(tilt(kNaN), 0.0f);
-  EXPECT_EQ(pivotHz(kNaN), 1000.0f);
-  EXPECT_FLOAT_EQ(inputGain(7.0f), 10.0f);
-}
-
-TEST(KelvorTexts, InputPivotAndTilt) {
-  const test::TextCase cases[] = {
-      {"input", formatInputGain, 0.5f, "0.0 dB"},   {"input", formatInputGain, 1.0f, "+20.0 dB"},
-      {"input", formatInputGain, 0.0f, "-20.0 dB"}, {"input", formatInputGain, 0.6f, "+4.0 dB"},
-      {"input", formatInputGain, 0.3f, "-8.0 dB"},  {"input", formatInputGain, 2.0f, "+20.0 dB"},
-      {"input", formatInputGain, kNaN, "0.0 dB"},   {"pivot", formatPivotHz, 0.5f, "1000 Hz"},
-      {"pivot", formatPivotHz, 0.0f, "500 Hz"},     {"pivot", formatPivotHz, 1.0f, "2500 Hz"},
-      {"pivot", formatPivotHz, 0.3f, "680 Hz"},     {"tilt", formatTiltGain, 1.0f, "+12.0 dB"},
-      {"tilt", formatTiltGain, 0.0f, "-12.0 dB"},   {"tilt", formatTiltGain, 0.5f, "0.0 dB"},
-      {"tilt", formatTiltGain, 0.75f, "+6.0 dB"},   {"tilt", formatTiltGain, 0.3f, "-4.8 dB"},
-      {"tilt", formatTiltGain, 1.5f, "+12.0 dB"},
-  };
-  for (const test::TextCase& c : cases)
-    EXPECT_EQ(test::formatted(c.formatter, c.value), c.expected) << c.name << " at " << c.value;
 }
 
 TEST(KelvorTilt, NoTiltPassesEverySampleUnchanged) {

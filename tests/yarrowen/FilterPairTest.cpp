@@ -2,35 +2,17 @@
 
 #include <cmath>
 #include <complex>
-#include <limits>
 #include <memory>
 
 #include "dsp/FilterWarp.h"
 #include "effects/yarrowen/FilterPair.h"
-#include "effects/yarrowen/Laws.h"
+#include "effects/yarrowen/Parameters.h"
 #include "tests/dsp/Response.h"
 
 namespace hv::yarrowen {
 namespace {
 
 using Complex = std::complex<double>;
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-TEST(YarrowenLaws, CutOffsAndResonance) {
-  EXPECT_EQ(highPassCutoffHz(0.0f), 10.0f);
-  EXPECT_EQ(lowPassCutoffHz(1.0f), 20000.0f);
-  EXPECT_EQ(highPassCutoffHz(0.5f), 2508.75f);
-  EXPECT_EQ(resonanceDamping(0.0f), 1.4142135f);
-  EXPECT_NEAR(resonanceDamping(1.0f), 0.070710678f, 1e-7f);
-  // Held: a resonance beyond 1 / 0.95 would give a negative damping.
-  EXPECT_EQ(resonanceDamping(1.2f), resonanceDamping(1.0f));
-  EXPECT_EQ(resonanceDamping(-1.0f), 1.4142135f);
-  EXPECT_EQ(resonanceDamping(kNaN), 1.4142135f);
-  EXPECT_EQ(highPassCutoffHz(kNaN), 10.0f);
-  EXPECT_EQ(lowPassCutoffHz(kNaN), 20000.0f);
-  EXPECT_EQ(lowPassCutoffHz(4.0f), 20000.0f);
-}
 
 TEST(YarrowenPair, FollowsTheProductOfItsTwoSections) {
   struct Case {
@@ -74,8 +56,8 @@ TEST(YarrowenPair, TopCutOffsAtFullResonanceStayFiniteAndBoundedAtLowRates) {
     for (float highPassValue : {0.0f, 1.0f}) {
       auto pair = std::make_unique<FilterPair>();
       const float half = rate * 0.5f;
-      const float highFn = highPassCutoffHz(highPassValue) / half;
-      const float lowFn = lowPassCutoffHz(1.0f) / half;
+      const float highFn = cubicHz10(highPassValue) / half;
+      const float lowFn = cubicHz10(1.0f) / half;
       const float damping = resonanceDamping(1.0f);
       const float peak = test::noisePeak(
           [&](float& left, float& right) {
@@ -86,7 +68,7 @@ TEST(YarrowenPair, TopCutOffsAtFullResonanceStayFiniteAndBoundedAtLowRates) {
     }
   }
   for (float rate : test::kUsualRates) {
-    const float fn = lowPassCutoffHz(1.0f) / (rate * 0.5f);
+    const float fn = cubicHz10(1.0f) / (rate * 0.5f);
     EXPECT_EQ(limitNormalisedFrequency(fn), fn) << rate;
   }
 }

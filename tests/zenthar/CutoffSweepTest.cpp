@@ -5,7 +5,7 @@
 
 #include "dsp/CutoffFraction.h"
 #include "effects/zenthar/CutoffSweep.h"
-#include "effects/zenthar/Laws.h"
+#include "effects/zenthar/Parameters.h"
 
 namespace hv::zenthar {
 namespace {
@@ -17,8 +17,8 @@ std::vector<float> sweep(CutoffSweep& s, float shape, float rate, bool sync, flo
                          float cut, int frames) {
   std::vector<float> fractions;
   for (int i = 0; i < frames; ++i)
-    fractions.push_back(s.next(lfoWaveformForShape(shape), lfoRateHz(rate, sync, HostTempo{}),
-                               depth(depthValue), cutValue(cut), kRate));
+    fractions.push_back(s.next(lfoWaveformForShape(shape), LfoRate(rate, sync, HostTempo{}),
+                               depth(depthValue), cut, kRate));
   return fractions;
 }
 

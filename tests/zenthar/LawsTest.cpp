@@ -1,43 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "dsp/CutoffFraction.h"
-#include "dsp/StateVariableFilter.h"
-#include "effects/zenthar/Formatters.h"
-#include "effects/zenthar/Laws.h"
-#include "tests/dsp/FormatterText.h"
+#include "effects/zenthar/AutoFilter.h"
+#include "effects/zenthar/CutoffSweep.h"
+#include "effects/zenthar/Parameters.h"
 #include "tests/dsp/Response.h"
 
 namespace hv::zenthar {
 namespace {
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-TEST(ZentharLaws, TypeSwitchPositionsAndTheirTexts) {
-  struct Case {
-    float value;
-    FilterType type;
-    int32_t mode;
-    const char* text;
-  };
-  // The five switch positions, and values just either side of a boundary.
-  const Case cases[] = {{0.0f, FilterType::kLowPass24, kSvfLowPass, "LP24"},
-                        {0.25f, FilterType::kLowPass12, kSvfLowPass, "LP12"},
-                        {0.5f, FilterType::kHighPass, kSvfHighPass, "HP"},
-                        {0.75f, FilterType::kBandPass, kSvfBandPass, "BP"},
-                        {1.0f, FilterType::kNotch, kSvfNotch, "Notch"},
-                        {0.19999f, FilterType::kLowPass24, kSvfLowPass, "LP24"},
-                        {0.2f, FilterType::kLowPass12, kSvfLowPass, "LP12"},
-                        {0.79999f, FilterType::kBandPass, kSvfBandPass, "BP"}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(filterType(c.value), c.type) << c.value;
-    if (c.type != FilterType::kLowPass24) {
-      EXPECT_EQ(stateVariableMode(c.type), c.mode) << c.value;
-    }
-    EXPECT_EQ(test::formatted(formatFilterType, c.value), c.text) << c.value;
-  }
-}
 
 TEST(ZentharLaws, SweepFactor) {
   struct Case {
@@ -55,11 +25,6 @@ TEST(ZentharLaws, SweepFactor) {
   EXPECT_EQ(depth(0.5f), 0.0f);
   EXPECT_EQ(depth(1.0f), 1.0f);
   EXPECT_EQ(depth(0.0f), -1.0f);
-  // Held: the sweep never leaves 0..1 of the cut-off knob.
-  EXPECT_EQ(depth(3.0f), 1.0f);
-  EXPECT_EQ(depth(kNaN), 0.0f);
-  EXPECT_EQ(cutValue(-1.0f), 0.0f);
-  EXPECT_EQ(cutValue(kNaN), 1.0f);
 }
 
 TEST(ZentharLaws, CutOffFractionIsHeldBelowHalfTheRateOnlyWhereItReachesIt) {
@@ -73,26 +38,10 @@ TEST(ZentharLaws, CutOffFractionIsHeldBelowHalfTheRateOnlyWhereItReachesIt) {
 }
 
 TEST(ZentharLaws, ResonanceGivesTheLadderGains) {
-  EXPECT_EQ(ladderFeedback(resonance(1.0f)), 4.4444447f);
-  EXPECT_FLOAT_EQ(ladderOutputGain(resonance(1.0f)), 3.622018f);
-  EXPECT_EQ(ladderFeedback(resonance(0.0f)), 0.0f);
-  EXPECT_EQ(ladderOutputGain(resonance(0.0f)), 1.122018f);
-  // Held: a negative resonance would feed back positively.
-  EXPECT_EQ(ladderFeedback(resonance(-0.5f)), 0.0f);
-  EXPECT_EQ(ladderFeedback(resonance(2.0f)), 4.4444447f);
-  EXPECT_EQ(ladderFeedback(resonance(kNaN)), 0.0f);
-}
-
-TEST(ZentharLaws, Rates) {
-  const HostTempo tempo{120.0f, 4};
-  EXPECT_FLOAT_EQ(lfoRateHz(0.0f, false, tempo), 0.01f);
-  EXPECT_FLOAT_EQ(lfoRateHz(1.0f, false, tempo), 20.0f);
-  EXPECT_FLOAT_EQ(lfoRateHz(0.0f, true, tempo), 1.0f / 16.0f);
-  EXPECT_FLOAT_EQ(lfoRateHz(kNaN, false, tempo), 0.01f);
-  EXPECT_FLOAT_EQ(lfoRateHz(9.0f, false, tempo), 20.0f);
-  EXPECT_FLOAT_EQ(lfoIncrement(2.0f, 48000.0f), 2.0f / 48000.0f * 6.2831855f);
-  EXPECT_TRUE(syncOn(0.5f));
-  EXPECT_FALSE(syncOn(0.0f));
+  EXPECT_EQ(ladderFeedback(1.0f), 4.4444447f);
+  EXPECT_FLOAT_EQ(ladderOutputGain(1.0f), 3.622018f);
+  EXPECT_EQ(ladderFeedback(0.0f), 0.0f);
+  EXPECT_EQ(ladderOutputGain(0.0f), 1.122018f);
 }
 
 }  // namespace

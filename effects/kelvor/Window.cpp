@@ -1,0 +1,57 @@
+#include "effects/kelvor/Window.h"
+
+#include "editor/LayoutRows.h"
+#include "editor/SkinRows.h"
+#include "effects/kelvor/Parameters.h"
+
+namespace hv::kelvor {
+namespace {
+
+using namespace rows;
+
+constexpr std::array<const char*, 5> kSkins = {"Background", "Logo", "Knob", "KnobGain", "Switch"};
+
+// Input, pivot and tilt in one row; Bypass at the top right, the logo menu
+// under it.
+constexpr std::array<ViewSpec, 5> kViews = {
+    onOff(kBypass, "Switch", {336, 8, 360, 32}),
+    knob(kInput, "KnobGain", {24, 32, 88, 96}),
+    knob(kFreq, "Knob", {112, 32, 176, 96}),
+    knob(kGain, "Knob", {200, 32, 264, 96}),
+    logoMenu({296, 76, 336, 92}),
+};
+
+constexpr EditorLayout kLayout{.width = 368, .height = 136, .skins = kSkins, .views = kViews};
+
+constexpr std::array<SkinSection, 3> kSections = {{
+    {.title = "INPUT", .rect = {4, 4, 104, 132}, .accent = SkinAccent::Gain},
+    {.title = "TILT", .rect = {108, 4, 280, 132}, .accent = SkinAccent::Family},
+    {.title = nullptr, .rect = {284, 4, 364, 132}, .accent = SkinAccent::Neutral},
+}};
+
+constexpr std::array<SkinLabel, 4> kLabels = {{
+    {kInput, "GAIN"},
+    {kFreq, "PIVOT"},
+    {kGain, "TILT"},
+    {kBypass, "BYPASS", LabelPlace::Left},
+}};
+
+// What Kelvor is, under the logo menu.
+constexpr std::array<SkinText, 1> kTexts = {{
+    {"TILT EQ", {288, 100, 360, 112}, SkinTextRole::Legend},
+}};
+
+constexpr SkinDesign kDesign{.effectName = "HV Kelvor",
+                             .family = SkinFamily::EqualiserFilter,
+                             .nameRect = {288, 40, 360, 70},
+                             .sections = kSections,
+                             .labels = kLabels,
+                             .texts = kTexts};
+
+}  // namespace
+
+const EditorLayout& editorLayout() { return kLayout; }
+
+const SkinDesign& skinDesign() { return kDesign; }
+
+}  // namespace hv::kelvor
