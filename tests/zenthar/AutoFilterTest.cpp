@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "effects/zenthar/AutoFilter.h"
+#include "effects/zenthar/CutoffSweep.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
 
