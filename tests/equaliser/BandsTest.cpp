@@ -5,17 +5,15 @@
 #include <cstring>
 #include <memory>
 
-#include "dsp/EqBandFilter.h"
-#include "effects/equaliser/Bands.h"
 #include "core/Laws.h"
+#include "effects/equaliser/Bands.h"
 #include "effects/equaliser/Parameters.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
+#include "tests/equaliser/BandResponse.h"
 
 namespace hv::equaliser {
 namespace {
-
-using Complex = std::complex<double>;
 
 // The stored values of every parameter the bands read, at their defaults.
 struct Values {
@@ -59,29 +57,6 @@ TEST(EqualiserBands, DefaultsLeaveEverySampleUnchangedAndRunNoSection) {
     ASSERT_EQ(right, inRight);
   }
   EXPECT_TRUE(sameBytes(*bands, *untouched));
-}
-
-enum Band { kLowCut, kLowBell, kLowShelf, kLowMid, kHighMid, kHighBell, kHighShelf };
-
-// The analogue responses the bands are built from: the dry signal plus G
-// times a low-pass, high-pass or band-pass part, s normalised to the band.
-Complex bandResponse(Band band, Complex s, float shape, float gain) {
-  const double g = eqBandGain(gain);
-  const double butterworth = 1.4142135;
-  const Complex d = s * s + butterworth * s + 1.0;
-  const double h = 0.5 - 0.5 * shape;
-  switch (band) {
-    case kLowCut:
-      return s * s / d;
-    case kLowShelf:
-      return 1.0 + g * (1.0 / d + h * butterworth * s / d);
-    case kHighShelf:
-      return 1.0 + g * (s * s / d + h * butterworth * s / d);
-    default: {
-      const double m = 1.4142135 - shape * 1.3142135;
-      return 1.0 + g * m * s / (s * s + m * s + 1.0);
-    }
-  }
 }
 
 TEST(EqualiserBands, EachBandFollowsItsResponse) {
