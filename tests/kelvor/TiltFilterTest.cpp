@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <limits>
 
 #include "effects/kelvor/Parameters.h"
 #include "effects/kelvor/TiltFilter.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
+#include "tests/kelvor/TiltResponse.h"
 
 namespace hv::kelvor {
 namespace {
@@ -40,17 +40,6 @@ TEST(KelvorTilt, CoefficientsComeFromOnePointFourTimesThePivot) {
   const double w = 2.0 * test::kPi * 1400.0;
   EXPECT_NEAR(filter.b0, 2.0 * w / (w + 3.0 * 44100.0), 1e-6);
   EXPECT_NEAR(filter.b1, (3.0 * 44100.0 - w) / (w + 3.0 * 44100.0), 1e-6);
-}
-
-// y = highGain x + (lowGain - highGain) low, low = b0 / (1 - b1 z^-1) x.
-double tiltResponse(double hz, double rate, double pivot, double t) {
-  const double w = 2.0 * test::kPi * 1.4 * pivot;
-  const double b0 = 2.0 * w / (w + 3.0 * rate);
-  const double b1 = (3.0 * rate - w) / (w + 3.0 * rate);
-  const double lowGain = std::pow(2.0, 12.0 * t / 6.0);
-  const double highGain = 1.0 / lowGain;
-  const std::complex<double> z = std::polar(1.0, -2.0 * test::kPi * hz / rate);
-  return std::abs(highGain + (lowGain - highGain) * b0 / (1.0 - b1 * z));
 }
 
 TEST(KelvorTilt, FullTiltFollowsTheOnePoleSplit) {

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <memory>
 
 #include "dsp/FilterWarp.h"
 #include "effects/plenvik/Isolator.h"
 #include "effects/plenvik/Parameters.h"
 #include "tests/dsp/Response.h"
+#include "tests/plenvik/IsolatorResponse.h"
 
 namespace hv::plenvik {
 namespace {
-
-using Complex = std::complex<double>;
-
-// Butterworth sections at an edge, s normalised to it.
-Complex lowPass(Complex s) { return 1.0 / (s * s + 1.4142135 * s + 1.0); }
-Complex highPass(Complex s) { return s * s / (s * s + 1.4142135 * s + 1.0); }
 
 TEST(PlenvikIsolator, BandGainsFollowTheLinkwitzRileyBands) {
   constexpr float kRate = 48000.0f;
@@ -35,14 +29,7 @@ TEST(PlenvikIsolator, BandGainsFollowTheLinkwitzRileyBands) {
             return x;
           },
           hz, kRate, 40000);
-      const Complex lo = test::warpedAxis(hz, kRate, std::tan(test::kPi * lowerHz / kRate));
-      const Complex up = test::warpedAxis(hz, kRate, std::tan(test::kPi * upperHz / kRate));
-      const Complex upperAllPass = lowPass(up) * lowPass(up) + highPass(up) * highPass(up);
-      const Complex low = lowPass(lo) * lowPass(lo) * upperAllPass;
-      const Complex mid = highPass(lo) * highPass(lo) * lowPass(up) * lowPass(up);
-      const Complex high = highPass(lo) * highPass(lo) * highPass(up) * highPass(up);
-      const double expected =
-          std::abs(double{gains.low} * low + double{gains.mid} * mid + double{gains.high} * high);
+      const double expected = isolatorGain(hz, kRate, lowerHz, upperHz, gains);
       EXPECT_NEAR(measured, expected, 0.001 + expected * 0.003)
           << "gains " << gains.low << "/" << gains.mid << "/" << gains.high << " at " << hz
           << " Hz";
