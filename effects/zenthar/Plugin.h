@@ -25,6 +25,7 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
   const CutoffSweep& cutoffSweep() const { return sweep; }
+  const AutoFilter& autoFilter() const { return filters; }
 
  private:
   // The oscillator's phase and both filters' states stay when the rate

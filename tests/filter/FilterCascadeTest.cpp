@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -11,28 +10,12 @@
 #include "effects/filter/FilterCascade.h"
 #include "tests/dsp/Response.h"
 #include "tests/dsp/Signals.h"
+#include "tests/filter/StageResponse.h"
 
 namespace hv::filter {
 namespace {
 
-using Complex = std::complex<double>;
-
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-// One Butterworth stage of each mode, s normalised to the cut-off.
-Complex stage(FilterMode mode, Complex s) {
-  const Complex d = s * s + 1.4142135 * s + 1.0;
-  switch (mode) {
-    case FilterMode::kLowPass:
-      return 1.0 / d;
-    case FilterMode::kHighPass:
-      return s * s / d;
-    case FilterMode::kBandPass:
-      return 1.4142135 * s / d;
-    default:
-      return (s * s + 1.0) / d;
-  }
-}
 
 TEST(FilterCascade, EveryModeAndSlopeFollowsItsStagesResponse) {
   constexpr double kRate = 48000.0;

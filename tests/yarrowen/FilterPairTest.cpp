@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <memory>
 
 #include "dsp/FilterWarp.h"
 #include "effects/yarrowen/FilterPair.h"
 #include "effects/yarrowen/Parameters.h"
 #include "tests/dsp/Response.h"
+#include "tests/yarrowen/PairResponse.h"
 
 namespace hv::yarrowen {
 namespace {
-
-using Complex = std::complex<double>;
 
 TEST(YarrowenPair, FollowsTheProductOfItsTwoSections) {
   struct Case {
@@ -41,11 +39,7 @@ TEST(YarrowenPair, FollowsTheProductOfItsTwoSections) {
           return x;
         },
         c.hz, kRate, 40000);
-    const Complex sh = test::warpedAxis(c.hz, kRate, std::tan(test::kPi * c.highPassHz / kRate));
-    const Complex sl = test::warpedAxis(c.hz, kRate, std::tan(test::kPi * c.lowPassHz / kRate));
-    const Complex highPass = sh * sh / (sh * sh + double{highDamping} * sh + 1.0);
-    const Complex lowPass = 1.0 / (sl * sl + double{lowDamping} * sl + 1.0);
-    const double expected = std::abs(highPass * lowPass);
+    const double expected = pairGain(c.hz, kRate, c.highPassHz, highDamping, c.lowPassHz, lowDamping);
     EXPECT_NEAR(measured, expected, 1e-4 + expected * 0.003)
         << c.highPassHz << "/" << c.lowPassHz << " Hz at " << c.hz << " Hz";
   }
