@@ -7,21 +7,37 @@
 namespace hv {
 namespace {
 
+// The stage gains of one warp, the same for both channels: each stage
+// outputs y = G * input + o * s.
+struct StageGains {
+  float g;
+  float o;
+  float G;
+  float G2;
+  float G3;
+  float G4;
+};
+
+StageGains stageGains(float g) {
+  const float o = 1.0f / (1.0f + g);
+  const float G = g * o;
+  const float G2 = G * G;
+  const float G3 = G2 * G;
+  return {g, o, G, G2, G3, G3 * G};
+}
+
 // One channel; returns the fourth stage's output before the output gain.
-float runChannel(float x, float& previous, std::array<float, 4>& s, float g, float k) {
+float runChannel(float x, float& previous, std::array<float, 4>& s, const StageGains& a, float k) {
   const float u = (x + previous) * 0.5f - k * s[3];
   // Only the estimate reads it, but a non-finite sample kept here would spoil
   // the next frame as well.
   previous = finiteOrZero(x);
   const float r = ladderSaturation(u);
-  const float o = 1.0f / (1.0f + g);
-  const float G = g * o;
-  const float G2 = G * G;
-  const float G3 = G2 * G;
-  const float G4 = G3 * G;
-  const float y4 =
-      (o * s[3] + G * o * s[2] + G2 * o * s[1] + G3 * o * s[0] + G4 * r * x) / (1.0f + k * r * G4);
+  const float o = a.o;
+  const float y4 = (o * s[3] + a.G * o * s[2] + a.G2 * o * s[1] + a.G3 * o * s[0] + a.G4 * r * x) /
+                   (1.0f + k * r * a.G4);
   const float in = (x - k * y4) * r;
+  const float g = a.g;
   const float y1 = (g * in + s[0]) * o;
   const float y2 = (g * y1 + s[1]) * o;
   const float y3 = (g * y2 + s[2]) * o;
@@ -43,8 +59,9 @@ float ladderSaturation(float u) {
 }
 
 void LadderFilter::process(float& left, float& right) {
-  const float yLeft = runChannel(left, previousLeft, stageLeft, warp, feedbackGain);
-  const float yRight = runChannel(right, previousRight, stageRight, warp, feedbackGain);
+  const StageGains gains = stageGains(warp);
+  const float yLeft = runChannel(left, previousLeft, stageLeft, gains, feedbackGain);
+  const float yRight = runChannel(right, previousRight, stageRight, gains, feedbackGain);
   // Tiny states would decay into denormals; a non-finite one would pin the
   // filter at NaN for good.
   for (float& s : stageLeft) s = flushed(s);

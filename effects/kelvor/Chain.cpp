@@ -9,8 +9,10 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   applyGain(left, right, kInput, kSmoothInputGain);
   const float pivot = smooth(kSmoothPivot, unitsOf<kParameters, kFreq>() / getSampleRate());
   const float t = smooth(kSmoothTilt, unitsOf<kParameters, kGain>());
-  left = leftTilt.process(left, pivot, t);
-  right = rightTilt.process(right, pivot, t);
+  // Both sections have the same rate and range: one mix serves the pair.
+  const TiltFilter::Mix mix = leftTilt.mix(pivot, t);
+  left = leftTilt.apply(left, mix);
+  right = rightTilt.apply(right, mix);
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
 

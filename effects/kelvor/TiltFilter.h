@@ -22,8 +22,20 @@ struct TiltFilter {
   MemoizedLaw lowGain;
   MemoizedLaw highGain;
 
+  // What one call computes from the pivot and the tilt before it filters:
+  // the same for both channels of a frame.
+  struct Mix {
+    float b0;
+    float b1;
+    float lowFactor;
+    float highFactor;
+  };
+  Mix mix(float fc, float t);
+  // One sample with a mix of this section's rate and range.
+  float apply(float x, const Mix& m);
+
   // fc: the pivot as a fraction of the full sample rate; t: -1..1.
-  float process(float x, float fc, float t);
+  float process(float x, float fc, float t) { return apply(x, mix(fc, t)); }
 };
 
 }  // namespace hv::kelvor

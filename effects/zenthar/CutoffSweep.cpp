@@ -11,8 +11,13 @@ float cutoffFraction(float f, float sampleRate) {
 float CutoffSweep::next(int32_t waveform, float rateHz, float d, float cut, float sampleRate) {
   lfo.increment = lfoIncrement(rateHz, sampleRate);
   lfo.waveform = waveform;
-  const float h = lfo.next();
-  return cutoffFraction(sweepFactor(cut, d, h), sampleRate);
+  // Without depth the sweep is the cut-off itself whatever the oscillator
+  // says; it only moves on.
+  if (d == 0.0f) {
+    lfo.advance();
+    return cutoffFraction(cut, sampleRate);
+  }
+  return cutoffFraction(sweepFactor(cut, d, lfo.next()), sampleRate);
 }
 
 }  // namespace hv::zenthar
