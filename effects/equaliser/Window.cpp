@@ -9,8 +9,11 @@ namespace {
 
 using namespace rows;
 
-constexpr std::array<const char*, 8> kSkins = {"Background", "Logo",       "KnobInput", "KnobEQ1",
-                                               "KnobEQ2",    "KnobFilter", "Switch",    "SwitchInv"};
+// The band gains' knobs light their arc from the top centre (0 dB), as the
+// channel strips' do.
+constexpr std::array<const char*, 10> kSkins = {"Background",  "Logo",        "KnobInput",  "KnobEQ1",
+                                                "KnobEQ2",     "KnobEQ1Gain", "KnobEQ2Gain", "KnobFilter",
+                                                "Switch",      "SwitchInv"};
 
 // One row per band from HF at the top down to LF (frequency, Q lower in the
 // middle, gain), the bell switches under the HF and LF gains, and Input,
@@ -21,16 +24,16 @@ constexpr std::array<ViewSpec, 18> kViews = {
     onOff(kLFPeakOn, "SwitchInv", {176, 520, 200, 544}),
     knob(kHFFreq, "KnobEQ2", {24, 48, 88, 112}),
     knob(kHFQ, "KnobEQ2", {96, 92, 160, 156}),
-    knob(kHFGain, "KnobEQ2", {168, 48, 232, 112}),
+    knob(kHFGain, "KnobEQ2Gain", {168, 48, 232, 112}),
     knob(kHMFFreq, "KnobEQ1", {24, 176, 88, 240}),
     knob(kHMFQ, "KnobEQ1", {96, 220, 160, 284}),
-    knob(kHMFGain, "KnobEQ1", {168, 176, 232, 240}),
+    knob(kHMFGain, "KnobEQ1Gain", {168, 176, 232, 240}),
     knob(kLMFFreq, "KnobEQ2", {24, 304, 88, 368}),
     knob(kLMFQ, "KnobEQ2", {96, 348, 160, 412}),
-    knob(kLMFGain, "KnobEQ2", {168, 304, 232, 368}),
+    knob(kLMFGain, "KnobEQ2Gain", {168, 304, 232, 368}),
     knob(kLFFreq, "KnobEQ1", {24, 432, 88, 496}),
     knob(kLFQ, "KnobEQ1", {96, 476, 160, 540}),
-    knob(kLFGain, "KnobEQ1", {168, 432, 232, 496}),
+    knob(kLFGain, "KnobEQ1Gain", {168, 432, 232, 496}),
     knob(kInput, "KnobInput", {24, 560, 88, 624}),
     knob(kLoCut, "KnobFilter", {168, 560, 232, 624}),
     logoMenu({109, 8, 149, 24}),
