@@ -52,6 +52,21 @@ constexpr BrandPanel brandPanel(int bypassTag, int left, int width) {
           {left + 4, 88, width - 8, 120}};
 }
 
+// The same panel in a window of one row of knobs (136 high) with Bypass at
+// its top right: the name under Bypass, the logo menu under the name (y 76)
+// and `legend`, what the effect is, under the logo menu.
+struct RowBrandPanel {
+  BrandPanel brand;
+  std::array<SkinText, 1> legend;
+};
+
+constexpr RowBrandPanel rowBrandPanel(int bypassTag, int left, int width, const char* legend) {
+  return {{{{{.title = nullptr, .rect = {left, 4, width - 4, 132}, .accent = SkinAccent::Neutral}}},
+           {{{bypassTag, "BYPASS", LabelPlace::Left}}},
+           {left + 4, 40, width - 8, 70}},
+          {{{legend, {left + 4, 100, width - 8, 112}, SkinTextRole::Legend}}}};
+}
+
 // A design's tables put together from shared blocks and an effect's own rows;
 // `design` hands them to the skin generator.
 template <std::size_t Sections, std::size_t Labels, std::size_t PositionNames, std::size_t Texts>

@@ -23,30 +23,28 @@ constexpr std::array<ViewSpec, 5> kViews = {
 
 constexpr EditorLayout kLayout{.width = 368, .height = 136, .skins = kSkins, .views = kViews};
 
-constexpr std::array<SkinSection, 3> kSections = {{
+constexpr std::array<SkinSection, 2> kSections = {{
     {.title = "INPUT", .rect = {4, 4, 104, 132}, .accent = SkinAccent::Gain},
     {.title = "TILT", .rect = {108, 4, 280, 132}, .accent = SkinAccent::Family},
-    {.title = nullptr, .rect = {284, 4, 364, 132}, .accent = SkinAccent::Neutral},
 }};
 
-constexpr std::array<SkinLabel, 4> kLabels = {{
+constexpr std::array<SkinLabel, 3> kLabels = {{
     {kInput, "GAIN"},
     {kFreq, "PIVOT"},
     {kGain, "TILT"},
-    {kBypass, "BYPASS", LabelPlace::Left},
 }};
 
-// What Kelvor is, under the logo menu.
-constexpr std::array<SkinText, 1> kTexts = {{
-    {"TILT EQ", {288, 100, 360, 112}, SkinTextRole::Legend},
-}};
+// Bypass, the name and the logo menu at the right edge, and what Kelvor is.
+constexpr auto kPanel = rows::rowBrandPanel(kBypass, 284, 368, "TILT EQ");
 
-constexpr SkinDesign kDesign{.effectName = "HV Kelvor",
-                             .family = SkinFamily::EqualiserFilter,
-                             .nameRect = {288, 40, 360, 70},
-                             .sections = kSections,
-                             .labels = kLabels,
-                             .texts = kTexts};
+constexpr rows::DesignTables<3, 4, 0, 1> kTables{.family = SkinFamily::EqualiserFilter,
+                                              .nameRect = kPanel.brand.nameRect,
+                                              .sections = joinRows(kSections, kPanel.brand.frame),
+                                              .labels = joinRows(kLabels, kPanel.brand.bypass),
+                                              .positionNames = {},
+                                              .texts = kPanel.legend};
+
+constexpr SkinDesign kDesign = kTables.design("HV Kelvor");
 
 }  // namespace
 

@@ -24,31 +24,29 @@ constexpr std::array<ViewSpec, 6> kViews = {
 
 constexpr EditorLayout kLayout{.width = 488, .height = 136, .skins = kSkins, .views = kViews};
 
-constexpr std::array<SkinSection, 3> kSections = {{
+constexpr std::array<SkinSection, 2> kSections = {{
     {.title = "HIGH PASS", .rect = {4, 4, 188, 132}, .accent = SkinAccent::Family},
     {.title = "LOW PASS", .rect = {192, 4, 376, 132}, .accent = SkinAccent::Family},
-    {.title = nullptr, .rect = {380, 4, 484, 132}, .accent = SkinAccent::Neutral},
 }};
 
-constexpr std::array<SkinLabel, 5> kLabels = {{
+constexpr std::array<SkinLabel, 4> kLabels = {{
     {kHPFCut, "CUTOFF"},
     {kHPFRes, "RESONANCE"},
     {kLPFCut, "CUTOFF"},
     {kLPFRes, "RESONANCE"},
-    {kBypass, "BYPASS", LabelPlace::Left},
 }};
 
-// What Yarrowen is, under the logo menu.
-constexpr std::array<SkinText, 1> kTexts = {{
-    {"FILTER PAIR", {384, 100, 480, 112}, SkinTextRole::Legend},
-}};
+// Bypass, the name and the logo menu at the right edge, and what Yarrowen is.
+constexpr auto kPanel = rows::rowBrandPanel(kBypass, 380, 488, "FILTER PAIR");
 
-constexpr SkinDesign kDesign{.effectName = "HV Yarrowen",
-                             .family = SkinFamily::EqualiserFilter,
-                             .nameRect = {384, 40, 480, 70},
-                             .sections = kSections,
-                             .labels = kLabels,
-                             .texts = kTexts};
+constexpr rows::DesignTables<3, 5, 0, 1> kTables{.family = SkinFamily::EqualiserFilter,
+                                              .nameRect = kPanel.brand.nameRect,
+                                              .sections = joinRows(kSections, kPanel.brand.frame),
+                                              .labels = joinRows(kLabels, kPanel.brand.bypass),
+                                              .positionNames = {},
+                                              .texts = kPanel.legend};
+
+constexpr SkinDesign kDesign = kTables.design("HV Yarrowen");
 
 }  // namespace
 
