@@ -53,8 +53,8 @@ constexpr BrandPanel brandPanel(int bypassTag, int left, int width) {
 }
 
 // The same panel in a window of one row of knobs (136 high) with Bypass at
-// its top right: the name under Bypass, the logo menu under the name (y 76)
-// and `legend`, what the effect is, under the logo menu.
+// its top right: the name under Bypass, `legend` (what the effect is) under
+// the name, and the logo menu under both (y 76).
 struct RowBrandPanel {
   BrandPanel brand;
   std::array<SkinText, 1> legend;
@@ -63,8 +63,8 @@ struct RowBrandPanel {
 constexpr RowBrandPanel rowBrandPanel(int bypassTag, int left, int width, const char* legend) {
   return {{{{{.title = nullptr, .rect = {left, 4, width - 4, 132}, .accent = SkinAccent::Neutral}}},
            {{{bypassTag, "BYPASS", LabelPlace::Left}}},
-           {left + 4, 40, width - 8, 70}},
-          {{{legend, {left + 4, 100, width - 8, 112}, SkinTextRole::Legend}}}};
+           {left + 4, 38, width - 4, 60}},
+          {{{legend, {left + 4, 58, width - 8, 70}, SkinTextRole::Legend}}}};
 }
 
 // A design's tables put together from shared blocks and an effect's own rows;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/EffectRig.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostTest.h"
 
 namespace hv::test {
 
@@ -39,17 +39,8 @@ inline Channels runThroughEntry(const std::string& path, const EntryRun& run, co
     const size_t n = std::min<size_t>(512, in.size() - start);
     const std::vector<float> part(in.begin() + static_cast<ptrdiff_t>(start),
                                   in.begin() + static_cast<ptrdiff_t>(start + n));
-    std::vector<float> left, right;
-    if (run.wide) {
-      const std::vector<double> widePart(part.begin(), part.end());
-      const auto o = processBlock<double>(*plugin, {widePart, widePart});
-      left.assign(o[0].begin(), o[0].end());
-      right.assign(o[1].begin(), o[1].end());
-    } else {
-      const auto o = processBlock<float>(*plugin, {part, part});
-      left = o[0];
-      right = o[1];
-    }
+    const auto [left, right] =
+        run.wide ? processStereo<double>(*plugin, part, part) : processStereo<float>(*plugin, part, part);
     out.first.insert(out.first.end(), left.begin(), left.end());
     out.second.insert(out.second.end(), right.begin(), right.end());
   }
