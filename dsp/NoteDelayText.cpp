@@ -1,6 +1,6 @@
 #include "dsp/NoteDelayText.h"
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 #include "dsp/TempoSync.h"
 
 namespace hv {

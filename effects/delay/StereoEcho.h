@@ -7,7 +7,7 @@
 
 #include "dsp/CutFilterPair.h"
 #include "dsp/DelayBuffer.h"
-#include "effects/delay/Laws.h"
+#include "effects/delay/Parameters.h"
 
 namespace hv::delay {
 

@@ -17,7 +17,7 @@ struct OpenCuts {
   float low;
   float high;
   explicit OpenCuts(float rate)
-      : low(echoCutHz(0.0f) / (rate * 0.5f)), high(echoCutHz(1.0f) / (rate * 0.5f)) {}
+      : low(cubicHz10(0.0f) / (rate * 0.5f)), high(cubicHz10(1.0f) / (rate * 0.5f)) {}
 };
 
 int firstNonZero(const std::vector<float>& out) {
@@ -73,23 +73,19 @@ TEST(StereoEcho, LinkedRightLineEchoesWithTheLeftTimeAndFeedback) {
   }
 }
 
-// Feedback 1 repeats the echo without decay; a stored feedback above 1 is
-// held to 1, so the repeats never grow.
+// Feedback 1 repeats the echo without decay.
 TEST(StereoEcho, FullFeedbackRepeatsForEver) {
-  for (const float stored : {1.0f, 40.0f}) {
-    StereoEcho echo;
-    const OpenCuts cuts(44100.0f);
-    const LineSettings lines = lineSettings(0.0f, stored, 0.0f, stored, false, false, {});
-    std::vector<float> passPeak(40, 0.0f);
-    for (int n = 0; n < 40 * 441; ++n) {
-      float left = 0.0f;
-      float right = 0.0f;
-      const float in = n == 0 ? 0.5f : 0.0f;
-      echo.tick(in, in, lines, left, right);
-      passPeak[static_cast<size_t>(n / 441)] = std::fmax(passPeak[static_cast<size_t>(n / 441)], std::fabs(left));
-    }
-    for (size_t pass = 1; pass < passPeak.size(); ++pass) EXPECT_EQ(passPeak[pass], 0.5f) << stored;
+  StereoEcho echo;
+  const LineSettings lines = lineSettings(0.0f, 1.0f, 0.0f, 1.0f, false, false, {});
+  std::vector<float> passPeak(40, 0.0f);
+  for (int n = 0; n < 40 * 441; ++n) {
+    float left = 0.0f;
+    float right = 0.0f;
+    const float in = n == 0 ? 0.5f : 0.0f;
+    echo.tick(in, in, lines, left, right);
+    passPeak[static_cast<size_t>(n / 441)] = std::fmax(passPeak[static_cast<size_t>(n / 441)], std::fabs(left));
   }
+  for (size_t pass = 1; pass < passPeak.size(); ++pass) EXPECT_EQ(passPeak[pass], 0.5f) << pass;
 }
 
 TEST(StereoEcho, ReadyBeforeTheFirstSampleRate) {

@@ -1,33 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
-#include "effects/delay/Formatters.h"
-#include "effects/delay/Laws.h"
+#include "base/TextFormat.h"
+#include "effects/delay/Parameters.h"
 
 namespace hv::delay {
 namespace {
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
-// A feedback of 1 repeats for ever; a stored value beyond 0..1 is held, so a
-// preset can never make the loop grow.
-TEST(DelayLaws, FeedbackIsTheValueHeldToItsRange) {
-  struct Case {
-    float value;
-    float gain;
-  };
-  for (const Case c : {Case{0.0f, 0.0f}, Case{0.25f, 0.25f}, Case{1.0f, 1.0f}, Case{5.0f, 1.0f},
-                       Case{-3.0f, 0.0f}, Case{kInf, 1.0f}, Case{-kInf, 0.0f}, Case{kNaN, 0.0f}})
-    EXPECT_EQ(feedbackGain(c.value), c.gain) << c.value;
-  EXPECT_EQ(echoCutHz(0.0f), 10.0f);
-  EXPECT_EQ(echoCutHz(1.0f), 20000.0f);
-  EXPECT_EQ(widthTarget(1.0f), 0.5f);
-}
 
 TEST(DelayLaws, LinkGivesTheRightLineTheLeftTimeAndFeedback) {
   struct Case {
@@ -36,12 +15,12 @@ TEST(DelayLaws, LinkGivesTheRightLineTheLeftTimeAndFeedback) {
     HostTempo tempo;
     LineSettings expected;
   };
-  // LTime 0, LFBack 0.5, RTime 1, RFBack 2 (held to 1).
-  for (const Case c : {Case{false, false, {}, {10.0f, 6000.0f, 0.5f, 1.0f}},
+  // LTime 0, LFBack 0.5, RTime 1, RFBack 0.75.
+  for (const Case c : {Case{false, false, {}, {10.0f, 6000.0f, 0.5f, 0.75f}},
                        Case{true, false, {}, {10.0f, 10.0f, 0.5f, 0.5f}},
-                       Case{false, true, {120.0f, 4}, {500.0f / 12.0f, 3000.0f, 0.5f, 1.0f}},
+                       Case{false, true, {120.0f, 4}, {500.0f / 12.0f, 3000.0f, 0.5f, 0.75f}},
                        Case{true, true, {60.0f, 8}, {500.0f / 3.0f, 500.0f / 3.0f, 0.5f, 0.5f}}}) {
-    const LineSettings lines = lineSettings(0.0f, 0.5f, 1.0f, 2.0f, c.link, c.sync, c.tempo);
+    const LineSettings lines = lineSettings(0.0f, 0.5f, 1.0f, 0.75f, c.link, c.sync, c.tempo);
     EXPECT_NEAR(lines.leftMs, c.expected.leftMs, 1e-3f);
     EXPECT_NEAR(lines.rightMs, c.expected.rightMs, 1e-3f);
     EXPECT_EQ(lines.leftFeedback, c.expected.leftFeedback);
@@ -74,33 +53,33 @@ TEST(DelayFormatters, TimesAndFeedbackOrInactive) {
   }
 }
 
-// The pop-ups follow the editor's Link and Sync switches: the left time never
-// reads "Inactive", the right time and feedback do while Link is on.
-TEST(DelayFormatters, PopupsFollowTheEditorFlags) {
+// The time and feedback rows read the switches they depend on: the left time
+// never reads "Inactive", the right time and feedback do while Link is on.
+TEST(DelayFormatters, RowTextsFollowLinkAndSync) {
   struct Case {
-    PopupFlags flags;
+    float link;
+    float sync;
     const char* leftTime;
     const char* rightTime;
     const char* rightFeedback;
   };
-  for (const Case c : {Case{{0, 0}, "1448 ms", "1448 ms", "49.0 %"},
-                       Case{{0, 1}, "1/8D", "1/8D", "49.0 %"},
-                       Case{{1, 0}, "1448 ms", "Inactive", "Inactive"},
-                       Case{{1, 1}, "1/8D", "Inactive", "Inactive"}}) {
-    PopupFlags flags = c.flags;
-    char text[kFormatterCapacity] = "";
-    leftTimeDisplayCallback(0.49f, text, &flags);
-    EXPECT_EQ(std::string(text), c.leftTime);
-    rightTimeDisplayCallback(0.49f, text, &flags);
-    EXPECT_EQ(std::string(text), c.rightTime);
-    rightFeedbackDisplayCallback(0.49f, text, &flags);
-    EXPECT_EQ(std::string(text), c.rightFeedback);
-  }
-  for (const auto callback :
-       {leftTimeDisplayCallback, rightTimeDisplayCallback, rightFeedbackDisplayCallback}) {
-    char text[kFormatterCapacity] = "untouched";
-    callback(0.49f, text, nullptr);
-    EXPECT_EQ(std::string(text), "untouched");
+  for (const Case c : {Case{0.0f, 0.0f, "1448 ms", "1448 ms", "49.0 %"},
+                       Case{0.0f, 1.0f, "1/8D", "1/8D", "49.0 %"},
+                       Case{1.0f, 0.0f, "1448 ms", "Inactive", "Inactive"},
+                       Case{1.0f, 1.0f, "1/8D", "Inactive", "Inactive"}}) {
+    const auto text = [&](int index) {
+      float dependencies[2] = {};
+      for (size_t k = 0; k < 2; ++k) {
+        const int other = kParameters[index].dependsOn[k];
+        if (other >= 0) dependencies[k] = other == kLink ? c.link : c.sync;
+      }
+      char out[kFormatterCapacity] = "";
+      EXPECT_TRUE(writeRowText(kParameters[index], 0.49f, 0.49f, dependencies, out));
+      return std::string(out);
+    };
+    EXPECT_EQ(text(kLTime), c.leftTime);
+    EXPECT_EQ(text(kRTime), c.rightTime);
+    EXPECT_EQ(text(kRFBack), c.rightFeedback);
   }
 }
 

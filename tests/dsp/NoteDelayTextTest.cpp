@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace hv {
 namespace {

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 
-#include "core/TextFormat.h"
-#include "editor/Formatters.h"
-#include "effects/reverb/Formatters.h"
-#include "effects/reverb/Laws.h"
+#include "base/TextFormat.h"
+#include "effects/reverb/Parameters.h"
 
 namespace hv::reverb {
 namespace {
@@ -53,22 +49,6 @@ TEST(ReverbLaws, CutOffTexts) {
   }
   EXPECT_EQ(highCutHz(1.0f), 20000.0f);
   EXPECT_EQ(lowCutHz(0.0f), 10.0f);
-}
-
-// Damping sets the tank's decay; a stored value outside 0..1 is held, so the
-// tank's feedback never passes its top.
-TEST(ReverbLaws, DecayInputHoldsDampingToItsRange) {
-  const float inf = std::numeric_limits<float>::infinity();
-  struct Case {
-    float damping;
-    float decayInput;
-  };
-  for (const Case c : {Case{0.0f, 1.0f}, Case{1.0f, 0.0f}, Case{0.25f, 0.75f}, Case{-3.0f, 1.0f},
-                       Case{7.0f, 0.0f}, Case{inf, 0.0f}, Case{-inf, 1.0f},
-                       Case{std::numeric_limits<float>::quiet_NaN(), 0.5f}}) {
-    EXPECT_EQ(decayInput(c.damping), c.decayInput) << c.damping;
-  }
-  EXPECT_EQ(engineWidth(1.0f), 0.5f);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "effects/ulvane/Laws.h"
+#include "effects/ulvane/Parameters.h"
 #include "tests/dsp/Signals.h"
 
 namespace hv::ulvane {
@@ -104,8 +104,8 @@ TEST(CrossFeedEcho, DefaultCutsAtLowRatesKeepTheEcho) {
   for (const float rate : {22050.0f, 32000.0f}) {
     CrossFeedEcho echo;
     echo.setSampleRate(rate);
-    const float low = echoCutHz(0.0f) / (rate * 0.5f);
-    const float high = echoCutHz(1.0f) / (rate * 0.5f);
+    const float low = cubicHz10(0.0f) / (rate * 0.5f);
+    const float high = cubicHz10(1.0f) / (rate * 0.5f);
     bool finite = true;
     const float gain = test::sineGain(
         [&](float x) {
@@ -124,8 +124,8 @@ TEST(CrossFeedEcho, DefaultCutsAtLowRatesKeepTheEcho) {
 TEST(CrossFeedEcho, NonFiniteInputDoesNotCirculate) {
   CrossFeedEcho echo;
   test::Noise noise;
-  const float low = echoCutHz(0.0f) / 22050.0f;
-  const float high = echoCutHz(1.0f) / 22050.0f;
+  const float low = cubicHz10(0.0f) / 22050.0f;
+  const float high = cubicHz10(1.0f) / 22050.0f;
   for (int n = 0; n < 20 * 441; ++n) {
     float in = 0.5f * noise.next();
     if (n == 100) in = std::numeric_limits<float>::quiet_NaN();
