@@ -12,8 +12,9 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 
   // The tempo may change within a block: it is asked for on every frame.
   const HostTempo tempo = queryHostTempo(*this);
-  const LineSettings lines = lineSettings(v(kLTime), v(kLFBack), v(kRTime), v(kRFBack),
-                                          isOnOf<kParameters, kLink>(), isOnOf<kParameters, kSync>(), tempo);
+  const bool sync = isOnOf<kParameters, kSync>();
+  const LineSettings lines = linkedLines(leftTimeMs(v(kLTime), sync, tempo), v(kLFBack),
+                                         rightTimeMs(v(kRTime), sync, tempo), v(kRFBack), isOnOf<kParameters, kLink>());
 
   const float half = getSampleRate() * 0.5f;
   const float lowCut = smooth(kSmoothLowCut, unitsOf<kParameters, kCutHP>() / half);

@@ -31,9 +31,10 @@ enum Param : int {
 // The width smoother's target: 0..0.5 (0.5 keeps the sides apart).
 inline float widthTarget(float v) { return v * 0.5f; }
 
-// What each line runs with this frame, from the held values of the four
-// knobs; the times read Sync and the host's tempo, so the chain calls this
-// itself. A feedback is the value itself: 1 repeats for ever.
+// What each line runs with this frame: its time (noteDelayMs of its knob,
+// which reads Sync and the host's tempo) and its feedback (the value
+// itself: 1 repeats for ever). With Link the right line takes the left time
+// and feedback.
 struct LineSettings {
   float leftMs = 10.0f;
   float rightMs = 10.0f;
@@ -41,11 +42,9 @@ struct LineSettings {
   float rightFeedback = 0.0f;
 };
 
-inline LineSettings lineSettings(float lTime, float lFBack, float rTime, float rFBack, bool link, bool sync,
-                                 HostTempo tempo) {
-  const float leftMs = noteDelayMs(lTime, sync, tempo);
+inline LineSettings linkedLines(float leftMs, float lFBack, float rightMs, float rFBack, bool link) {
   if (link) return {leftMs, leftMs, lFBack, lFBack};
-  return {leftMs, noteDelayMs(rTime, sync, tempo), lFBack, rFBack};
+  return {leftMs, rightMs, lFBack, rFBack};
 }
 
 inline void writeInactive(char* text) { copyText(text, "Inactive", 8); }

@@ -6,6 +6,7 @@
 #include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/EqualPowerMix.h"
+#include "dsp/MemoizedNoteDelay.h"
 #include "effects/delay/Parameters.h"
 #include "effects/delay/StereoEcho.h"
 
@@ -28,6 +29,8 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   // The lines own their memory, six seconds at 44.1 kHz from construction,
   // so audio before the host's first sample rate is safe.
   StereoEcho echo;
+  MemoizedNoteDelay leftTimeMs;
+  MemoizedNoteDelay rightTimeMs;
   EqualPowerMix mix;
 };
 

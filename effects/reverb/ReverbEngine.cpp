@@ -124,30 +124,67 @@ void DampingFilter::setCutoff(float hz) {
   coefficient = 2.0f * std::sin(3.1415927f * cutoff / sampleRate4);
 }
 
+namespace {
+
+// The filter's state in registers for its four passes.
+struct DampingPasses {
+  float f;
+  float d;
+  float low;
+  float high;
+  float band;
+
+  explicit DampingPasses(const DampingFilter& filter)
+      : f(filter.coefficient), d(filter.damping), low(filter.low), high(filter.high), band(filter.band) {}
+
+  // One pass; the 1e-25 keeps the state out of the denormal range.
+  void pass(float x) {
+    low = low + f * band + 1e-25f;
+    high = x - low - d * band;
+    band = band + f * high;
+  }
+
+  // Back into the filter, which returns its low output.
+  float store(DampingFilter& filter) const {
+    filter.low = low;
+    filter.high = high;
+    filter.band = band;
+    filter.notch = high + low;
+    // One bad input sample must not leave the state unusable for good. x - x
+    // is 0 for every finite x and NaN for NaN and the infinities.
+    if (!((low - low) + (band - band) == 0.0f)) filter.clear();
+    return filter.low;
+  }
+};
+
+}  // namespace
+
 float DampingFilter::process(float x) {
-  const float f = coefficient;
-  const float d = damping;
-  float l = low;
-  float h = high;
-  float b = band;
-  // Written out: the four passes are the whole cost of the filter.
-  const auto pass = [&] {
-    l = l + f * b + 1e-25f;
-    h = x - l - d * b;
-    b = b + f * h;
-  };
-  pass();
-  pass();
-  pass();
-  pass();
-  low = l;
-  high = h;
-  band = b;
-  notch = h + l;
-  // One bad input sample must not leave the state unusable for good. x - x
-  // is 0 for every finite x and NaN for NaN and the infinities.
-  if (!((l - l) + (b - b) == 0.0f)) clear();
-  return low;
+  DampingPasses state(*this);
+  for (int k = 0; k < 4; ++k) state.pass(x);
+  return state.store(*this);
+}
+
+void DampingFilter::processAll(std::array<DampingFilter, 4>& filters, std::array<float, 4>& x) {
+  // Written out, so that the four states stay in registers.
+  DampingPasses s0(filters[0]);
+  DampingPasses s1(filters[1]);
+  DampingPasses s2(filters[2]);
+  DampingPasses s3(filters[3]);
+  const float x0 = x[0];
+  const float x1 = x[1];
+  const float x2 = x[2];
+  const float x3 = x[3];
+  for (int k = 0; k < 4; ++k) {
+    s0.pass(x0);
+    s1.pass(x1);
+    s2.pass(x2);
+    s3.pass(x3);
+  }
+  x[0] = s0.store(filters[0]);
+  x[1] = s1.store(filters[1]);
+  x[2] = s2.store(filters[2]);
+  x[3] = s3.store(filters[3]);
 }
 
 ReverbEngine::ReverbEngine() { reset(); }
@@ -245,8 +282,18 @@ void ReverbEngine::process(float& left, float& right) {
   tankAllPasses[2].gain = diffusion1;
   tankAllPasses[3].gain = diffusion2;
 
-  const float inLeft = dampingFilters[0].process(left);
-  const float inRight = dampingFilters[1].process(right);
+  // The tank takes what the predelay wrote on earlier frames, so it runs up
+  // to its damping filters before the input filters have their output: the
+  // four filters then step side by side. The halves meet only through the
+  // feedback of the previous frame.
+  float x = predelay.oldest();
+  for (AllPassDelay& diffuser : inputDiffusers) x = diffuser.process(x);
+  auto& ap = tankAllPasses;
+  auto& d = tankDelays;
+  std::array<float, 4> filtered = {left, right, d[0].process(ap[0].process(x + feedbackToHalf1)),
+                                   d[2].process(ap[2].process(x + feedbackToHalf2))};
+  DampingFilter::processAll(dampingFilters, filtered);
+  const auto [inLeft, inRight, half1, half2] = filtered;
 
   // The taps are read before the line is written.
   const auto reflections = [](MultiTapDelay& line, float input) {
@@ -259,16 +306,10 @@ void ReverbEngine::process(float& left, float& right) {
                           0.5f * (0.4f * inLeft + 0.2f * inRight);
   const float earlyRight = reflections(earlyLines[1], 0.3f * inLeft + 0.5f * inRight) +
                            0.5f * (0.4f * inRight + 0.2f * inLeft);
+  predelay.process((inLeft + inRight) * 0.5f);
 
-  float x = predelay.process((inLeft + inRight) * 0.5f);
-  for (AllPassDelay& diffuser : inputDiffusers) x = diffuser.process(x);
-
-  auto& ap = tankAllPasses;
-  auto& d = tankDelays;
-  const float a = d[1].process(
-      ap[1].process(dampingFilters[2].process(d[0].process(ap[0].process(x + feedbackToHalf1)))));
-  const float b = d[3].process(
-      ap[3].process(dampingFilters[3].process(d[2].process(ap[2].process(x + feedbackToHalf2)))));
+  const float a = d[1].process(ap[1].process(half1));
+  const float b = d[3].process(ap[3].process(half2));
   feedbackToHalf1 = b * decay;
   feedbackToHalf2 = a * decay;
 

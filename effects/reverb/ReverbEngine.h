@@ -86,6 +86,8 @@ struct PredelayLine {
   int32_t length = 0;
 
   float process(float x);
+  // What the next process returns (written `length` frames earlier).
+  float oldest() const { return buffer[static_cast<std::size_t>(writeIndex)]; }
 };
 
 // State-variable low-pass run four times per sample (so it stays stable up
@@ -103,6 +105,10 @@ struct DampingFilter {
   DampingFilter() { setCutoff(cutoff); }
   void setCutoff(float hz);
   float process(float x);
+  // One sample through each of four filters, in place. The four passes of
+  // a filter form one chain of dependent steps; four filters side by side
+  // keep the processor busy. The results are those of process.
+  static void processAll(std::array<DampingFilter, 4>& filters, std::array<float, 4>& x);
   void clear() { low = high = band = notch = 0.0f; }
 };
 

@@ -1,7 +1,6 @@
 // The Ulvane's audio path, one frame at a time. Single precision but for the
 // line length.
 #include "core/HostTempo.h"
-#include "dsp/TempoSync.h"
 #include "effects/ulvane/Plugin.h"
 
 namespace hv::ulvane {
@@ -12,7 +11,7 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
 
   // The tempo may change within a block: it is asked for on every frame.
   const HostTempo tempo = queryHostTempo(*this);
-  const double delayMs = noteDelayMs(v(kTime), isOnOf<kParameters, kSync>(), tempo);
+  const double delayMs = timeMs(v(kTime), isOnOf<kParameters, kSync>(), tempo);
   const float feedback = smooth(kSmoothFeedback, unitsOf<kParameters, kFeedback>());
 
   const float half = getSampleRate() * 0.5f;

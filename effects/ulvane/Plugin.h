@@ -7,6 +7,7 @@
 #include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/EqualPowerMix.h"
+#include "dsp/MemoizedNoteDelay.h"
 #include "effects/ulvane/CrossFeedEcho.h"
 #include "effects/ulvane/Parameters.h"
 
@@ -37,6 +38,7 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   // The lines own their memory, six seconds at 44.1 kHz from construction,
   // so audio before the host's first sample rate is safe.
   CrossFeedEcho echo;
+  MemoizedNoteDelay timeMs;
   EqualPowerMix mix;
 };
 

@@ -20,6 +20,12 @@ struct OpenCuts {
       : low(cubicHz10(0.0f) / (rate * 0.5f)), high(cubicHz10(1.0f) / (rate * 0.5f)) {}
 };
 
+// Both lines at one time (a knob value, free or synced) and feedback.
+LineSettings bothLines(float time, float feedback, bool sync = false, HostTempo tempo = {}) {
+  const float ms = noteDelayMs(time, sync, tempo);
+  return linkedLines(ms, feedback, ms, feedback, false);
+}
+
 int firstNonZero(const std::vector<float>& out) {
   for (size_t n = 0; n < out.size(); ++n)
     if (out[n] != 0.0f) return static_cast<int>(n);
@@ -46,7 +52,7 @@ TEST(StereoEcho, EchoesStartExactlyAtTheDelayTime) {
     StereoEcho echo;
     echo.setSampleRate(c.rate);
     const OpenCuts cuts(c.rate);
-    const LineSettings lines = lineSettings(c.time, 0.0f, c.time, 0.0f, false, c.sync, c.tempo);
+    const LineSettings lines = bothLines(c.time, 0.0f, c.sync, c.tempo);
     std::vector<float> left(static_cast<size_t>(c.onset) + 10);
     std::vector<float> right(left.size());
     for (size_t n = 0; n < left.size(); ++n) {
@@ -62,7 +68,7 @@ TEST(StereoEcho, EchoesStartExactlyAtTheDelayTime) {
 TEST(StereoEcho, LinkedRightLineEchoesWithTheLeftTimeAndFeedback) {
   StereoEcho echo;
   // Left 10 ms with feedback 0.5; the right knobs say 6000 ms and no feedback.
-  const LineSettings lines = lineSettings(0.0f, 0.5f, 1.0f, 0.0f, true, false, {});
+  const LineSettings lines = linkedLines(10.0f, 0.5f, 6000.0f, 0.0f, true);
   for (int n = 0; n <= 3 * 441; ++n) {
     float left = 0.0f;
     float right = 0.0f;
@@ -76,7 +82,7 @@ TEST(StereoEcho, LinkedRightLineEchoesWithTheLeftTimeAndFeedback) {
 // Feedback 1 repeats the echo without decay.
 TEST(StereoEcho, FullFeedbackRepeatsForEver) {
   StereoEcho echo;
-  const LineSettings lines = lineSettings(0.0f, 1.0f, 0.0f, 1.0f, false, false, {});
+  const LineSettings lines = bothLines(0.0f, 1.0f);
   std::vector<float> passPeak(40, 0.0f);
   for (int n = 0; n < 40 * 441; ++n) {
     float left = 0.0f;
@@ -92,7 +98,7 @@ TEST(StereoEcho, ReadyBeforeTheFirstSampleRate) {
   StereoEcho echo;
   EXPECT_EQ(echo.left.size, 264600);
   EXPECT_EQ(echo.right.size, 264600);
-  const LineSettings lines = lineSettings(0.0f, 0.0f, 0.0f, 0.0f, false, false, {});
+  const LineSettings lines = bothLines(0.0f, 0.0f);
   float left = 0.0f;
   float right = 0.0f;
   for (int n = 0; n <= 441; ++n) echo.tick(n == 0 ? 1.0f : 0.0f, 0.0f, lines, left, right);
@@ -111,7 +117,7 @@ TEST(StereoEcho, DefaultCutsAtLowRatesKeepTheEcho) {
     echo.setSampleRate(rate);
     EqualPowerMix mix;
     const OpenCuts cuts(rate);
-    const LineSettings lines = lineSettings(0.0f, 0.0f, 0.0f, 0.0f, false, false, {});
+    const LineSettings lines = bothLines(0.0f, 0.0f);
     bool finite = true;
     const float gain = test::sineGain(
         [&](float x) {
@@ -134,7 +140,7 @@ TEST(StereoEcho, DefaultCutsAtLowRatesKeepTheEcho) {
 TEST(StereoEcho, NonFiniteInputDoesNotCirculate) {
   StereoEcho echo;
   const OpenCuts cuts(44100.0f);
-  const LineSettings lines = lineSettings(0.0f, 1.0f, 0.0f, 1.0f, false, false, {});
+  const LineSettings lines = bothLines(0.0f, 1.0f);
   test::Noise noise;
   for (int n = 0; n < 20 * 441; ++n) {
     float in = 0.5f * noise.next();

@@ -20,7 +20,8 @@ TEST(DelayLaws, LinkGivesTheRightLineTheLeftTimeAndFeedback) {
                        Case{true, false, {}, {10.0f, 10.0f, 0.5f, 0.5f}},
                        Case{false, true, {120.0f, 4}, {500.0f / 12.0f, 3000.0f, 0.5f, 0.75f}},
                        Case{true, true, {60.0f, 8}, {500.0f / 3.0f, 500.0f / 3.0f, 0.5f, 0.5f}}}) {
-    const LineSettings lines = lineSettings(0.0f, 0.5f, 1.0f, 0.75f, c.link, c.sync, c.tempo);
+    const LineSettings lines =
+        linkedLines(noteDelayMs(0.0f, c.sync, c.tempo), 0.5f, noteDelayMs(1.0f, c.sync, c.tempo), 0.75f, c.link);
     EXPECT_NEAR(lines.leftMs, c.expected.leftMs, 1e-3f);
     EXPECT_NEAR(lines.rightMs, c.expected.rightMs, 1e-3f);
     EXPECT_EQ(lines.leftFeedback, c.expected.leftFeedback);
