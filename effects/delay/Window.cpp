@@ -31,7 +31,7 @@ constexpr std::array<ViewSpec, 12> kViews = {
 constexpr EditorLayout kLayout{.width = 552, .height = 240, .skins = kSkins, .views = kViews};
 
 constexpr std::array<SkinSection, 6> kSections = {{
-    {.title = "LINES", .rect = {4, 4, 100, 236}, .accent = SkinAccent::Neutral},
+    {.title = "MODE", .rect = {4, 4, 100, 236}, .accent = SkinAccent::Neutral},
     {.title = "LEFT", .rect = {104, 4, 276, 116}},
     {.title = "RIGHT", .rect = {280, 4, 452, 116}},
     {.title = "ECHO FILTER", .rect = {104, 120, 276, 236}},

@@ -79,44 +79,20 @@ float rampStep(float& current, float target, float perFrame) {
 
 }  // namespace
 
-float AllPassDelay::process(float x) {
+float DelayLine::delay(float x) {
+  float& cell = slot(buffer, writeIndex);
+  const float out = cell;
+  cell = finiteOrZero(x);
+  writeIndex = advanced(writeIndex, length);
+  return out;
+}
+
+float DelayLine::allPass(float x, float gain) {
   float& cell = slot(buffer, writeIndex);
   const float v = cell - gain * x;
   cell = finiteOrZero(x + gain * v);
   writeIndex = advanced(writeIndex, length);
   return v;
-}
-
-float TappedAllPass::process(float x) {
-  float& cell = slot(buffer, writeIndex);
-  const float v = cell - gain * x;
-  cell = finiteOrZero(x + gain * v);
-  writeIndex = advanced(writeIndex, length);
-  return v;
-}
-
-float TappedDelay::process(float x) {
-  float& cell = slot(buffer, writeIndex);
-  const float out = cell;
-  cell = finiteOrZero(x);
-  writeIndex = advanced(writeIndex, length);
-  return out;
-}
-
-float MultiTapDelay::process(float x) {
-  float& cell = slot(buffer, writeIndex);
-  const float out = cell;
-  cell = finiteOrZero(x);
-  writeIndex = advanced(writeIndex, length);
-  return out;
-}
-
-float PredelayLine::process(float x) {
-  float& cell = slot(buffer, writeIndex);
-  const float out = cell;
-  cell = finiteOrZero(x);
-  writeIndex = advanced(writeIndex, length);
-  return out;
 }
 
 void DampingFilter::setCutoff(float hz) {

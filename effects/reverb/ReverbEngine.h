@@ -22,14 +22,22 @@ namespace hv::reverb {
 constexpr int32_t kLineCapacity = 96000;
 using LineBuffer = std::array<float, kLineCapacity>;
 
-// Input diffuser: an all-pass around one line.
-struct AllPassDelay {
+// One line of the engine: a ring of `length` slots in its own buffer, one
+// write index that reads and then writes. A length of 0 or 1 delays by one
+// frame; the write index wraps when it reaches or passes the length, since
+// the predelay's length follows its ramp every frame.
+struct DelayLine {
   LineBuffer buffer{};
   int32_t writeIndex = 0;
   int32_t length = 0;
-  float gain = 0.0f;
 
-  float process(float x);
+  // The sample written `length` frames ago; x takes its slot.
+  float delay(float x);
+  // The all-pass step: v = slot - gain * x, the slot takes x + gain * v;
+  // returns v.
+  float allPass(float x, float gain);
+  // What the next delay returns.
+  float oldest() const { return buffer[static_cast<std::size_t>(writeIndex)]; }
 };
 
 // Lines with taps: tap k (1-based) reads the slot a fixed offset ahead of the
@@ -45,49 +53,37 @@ struct TapOffsets {
   }
 };
 
-struct TappedAllPass {
-  LineBuffer buffer{};
-  int32_t writeIndex = 0;
-  TapOffsets<3> taps;
-  int32_t length = 0;
-  float gain = 0.0f;
+template <std::size_t kTaps>
+struct TappedLine : DelayLine {
+  TapOffsets<kTaps> taps;
 
-  float process(float x);
   float tap(int k) const { return buffer[static_cast<std::size_t>(taps.slotOf(k, writeIndex, length))]; }
 };
 
-struct TappedDelay {
-  LineBuffer buffer{};
-  int32_t writeIndex = 0;
-  TapOffsets<3> taps;
-  int32_t length = 0;
+// Input diffuser: an all-pass around one line.
+struct AllPassDelay : DelayLine {
+  float gain = 0.0f;
 
-  // The sample written `length` frames ago (one frame for 0 and 1).
-  float process(float x);
-  float tap(int k) const { return buffer[static_cast<std::size_t>(taps.slotOf(k, writeIndex, length))]; }
+  float process(float x) { return allPass(x, gain); }
+};
+
+struct TappedAllPass : TappedLine<3> {
+  float gain = 0.0f;
+
+  float process(float x) { return allPass(x, gain); }
+};
+
+struct TappedDelay : TappedLine<3> {
+  float process(float x) { return delay(x); }
 };
 
 // Early reflections: six taps read before the line is written.
-struct MultiTapDelay {
-  LineBuffer buffer{};
-  int32_t writeIndex = 0;
-  TapOffsets<6> taps;
-  int32_t length = 0;
-
-  float process(float x);
-  float tap(int k) const { return buffer[static_cast<std::size_t>(taps.slotOf(k, writeIndex, length))]; }
+struct MultiTapDelay : TappedLine<6> {
+  float process(float x) { return delay(x); }
 };
 
-// Its length follows the predelay ramp every frame, so the write index is
-// wrapped when it reaches or passes the length.
-struct PredelayLine {
-  LineBuffer buffer{};
-  int32_t writeIndex = 0;
-  int32_t length = 0;
-
-  float process(float x);
-  // What the next process returns (written `length` frames earlier).
-  float oldest() const { return buffer[static_cast<std::size_t>(writeIndex)]; }
+struct PredelayLine : DelayLine {
+  float process(float x) { return delay(x); }
 };
 
 // State-variable low-pass run four times per sample (so it stays stable up

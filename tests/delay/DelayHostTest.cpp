@@ -1,7 +1,6 @@
 // What a host sees of the Delay through its entry: identity, names and
-// texts with Link and Sync, echoes at exact frames for free and synced
-// times at 22.05 to 192 kHz in both process loops, Link and the width law.
-// EchoEffectsTest.cpp holds what the Delay shares with the Ulvane.
+// texts with Link and Sync, Link and the width law. EchoEffectsTest.cpp
+// holds what the Delay shares with the Ulvane.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,46 +52,6 @@ TEST_F(DelayHost, TextsFollowTheStoredLinkAndSync) {
   EXPECT_EQ(plugin->parameterDisplay(kLFBack), "50.0 %");
   test::expectDisplayTexts(*plugin, {{kSync, 1.0f, "true"}, {kLTime, 0.0f, "1/32T"}, {kLTime, 1.0f, "1/1D"}});
   test::expectDisplayTexts(*plugin, {{kLink, 0.0f, "false"}, {kRTime, 0.6f, "1/4"}, {kRFBack, 0.25f, "25.0 %"}});
-}
-
-// An impulse comes back exactly the delay time later, on each side, free or
-// as a note value of the host's tempo; a time beyond the lines' six seconds
-// plays at six seconds.
-TEST(DelayEchoes, StartAtTheExactFrameAtEveryRate) {
-  struct Case {
-    float rate;
-    float time;
-    bool sync;
-    test::HostTime host;
-    long onset;
-    bool doublePrecision;
-  };
-  const Case cases[] = {
-      {44100.0f, 0.0f, false, {}, 441, false},                // 10 ms
-      {22050.0f, 0.0f, false, {}, 220, true},                 // 10 ms: 220.5 frames
-      {32000.0f, 0.2f, false, {}, 7987, false},               // 249.6 ms
-      {48000.0f, 0.6f, true, {120.0, 4, 4}, 24000, true},     // "1/4"
-      {88200.0f, 0.5f, true, {128.0, 3, 4}, 27562, false},   // "1/4T": 312.5 ms
-      {96000.0f, 0.45f, true, {120.0, 4, 4}, 36000, true},    // "1/8D"
-      {192000.0f, 0.6f, true, {120.0, 6, 8}, 192000, false},  // "1/4" in 6/8: one second
-      {44100.0f, 1.0f, true, {40.0, 4, 4}, 264600, true},     // "1/1D": 9 s, held at 6 s
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, time " << c.time << (c.sync ? " synced" : " free"));
-    TempoHostRig rig(HV_DELAY_PLUGIN, c.rate, c.host);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kLTime, c.time);
-    rig.set(kRTime, c.time);
-    rig.set(kMix, 1.0f);
-    const auto frames = static_cast<size_t>(c.onset) + 64;
-    const auto out = rig.run(impulse(frames, 0, 0.5f), impulse(frames, 0, -0.5f), c.doublePrecision);
-    // Mix 1 leaves cos(pi/2) of the dry impulse at frame 0: far below 1e-6.
-    EXPECT_EQ(firstAbove(out.first, 1e-6f), c.onset);
-    EXPECT_EQ(firstAbove(out.second, 1e-6f), c.onset);
-    EXPECT_GT(out.first[static_cast<size_t>(c.onset)], 0.0f);
-    EXPECT_LT(out.second[static_cast<size_t>(c.onset)], 0.0f);
-  }
 }
 
 // With Link on the right line echoes with the left time and feedback,

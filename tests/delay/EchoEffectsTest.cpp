@@ -1,7 +1,8 @@
-// What the Delay and the Ulvane share, through their entries: the tempo
-// asked for on every frame, the equal-power mix, a feedback of 1 that
-// repeats for ever (also when stored far above 1) inside the forced clip,
-// and the default cut filters at low sample rates.
+// What the Delay and the Ulvane share, through their entries: echoes at
+// exact frames for free and synced times at 22.05 to 192 kHz in both
+// process loops, the tempo asked for on every frame, the equal-power mix, a
+// feedback of 1 that repeats for ever (also when stored far above 1) inside
+// the forced clip, and the default cut filters at low sample rates.
 #include <string>
 #include <vector>
 
@@ -15,17 +16,60 @@ namespace {
 struct EchoEffect {
   const char* name;
   const char* path;
-  int mix;
+  int sync;
+  std::vector<int> times;
   std::vector<int> feedbacks;
+  int mix;
 };
 
 std::vector<EchoEffect> bothDelays() {
-  return {{"Delay", HV_DELAY_PLUGIN, delay::kMix, {delay::kLFBack, delay::kRFBack}},
-          {"Ulvane", HV_ULVANE_PLUGIN, ulvane::kMix, {ulvane::kFeedback}}};
+  return {{"Delay", HV_DELAY_PLUGIN, delay::kSync, {delay::kLTime, delay::kRTime}, {delay::kLFBack, delay::kRFBack},
+           delay::kMix},
+          {"Ulvane", HV_ULVANE_PLUGIN, ulvane::kSync, {ulvane::kTime}, {ulvane::kFeedback}, ulvane::kMix}};
 }
 
 // The first echo of both comes 10 ms after the input at the defaults.
 constexpr size_t kEcho = 441;
+
+// An impulse comes back exactly the delay time later on both sides, free or
+// as a note value of the host's tempo; a time beyond the lines' six seconds
+// plays at six seconds.
+TEST(EchoEffects, EchoAtTheExactFrameAtEveryRate) {
+  struct Case {
+    float rate;
+    float time;
+    bool sync;
+    HostTime host;
+    long onset;
+    bool doublePrecision;
+  };
+  const Case cases[] = {
+      {44100.0f, 0.0f, false, {}, 441, false},                // 10 ms
+      {22050.0f, 0.0f, false, {}, 220, true},                 // 10 ms: 220.5 frames
+      {32000.0f, 0.2f, false, {}, 7987, false},               // 249.6 ms
+      {48000.0f, 0.6f, true, {120.0, 4, 4}, 24000, true},     // "1/4"
+      {88200.0f, 0.5f, true, {128.0, 3, 4}, 27562, false},    // "1/4T": 312.5 ms
+      {96000.0f, 0.45f, true, {120.0, 4, 4}, 36000, true},    // "1/8D"
+      {192000.0f, 0.6f, true, {120.0, 6, 8}, 192000, false},  // "1/4" in 6/8: one second
+      {44100.0f, 1.0f, true, {40.0, 4, 4}, 264600, true},     // "1/1D": 9 s, held at 6 s
+  };
+  for (const EchoEffect& effect : bothDelays()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << effect.name << " at " << c.rate << " Hz, time " << c.time
+                                      << (c.sync ? " synced" : " free"));
+      TempoHostRig rig(effect.path, c.rate, c.host);
+      ASSERT_TRUE(rig.loaded());
+      rig.set(effect.sync, c.sync ? 1.0f : 0.0f);
+      for (int time : effect.times) rig.set(time, c.time);
+      rig.set(effect.mix, 1.0f);
+      const auto frames = static_cast<size_t>(c.onset) + 64;
+      const auto out = rig.run(impulse(frames, 0, 0.5f), {}, c.doublePrecision);
+      // Mix 1 leaves cos(pi/2) of the dry impulse at frame 0: far below 1e-6.
+      EXPECT_EQ(firstAbove(out.first, 1e-6f), c.onset);
+      EXPECT_EQ(firstAbove(out.second, 1e-6f), c.onset);
+    }
+  }
+}
 
 // Two time-info requests per frame, the tempo's and the time signature's.
 TEST(EchoEffects, AskTheHostForTheTempoOnEveryFrame) {

@@ -10,14 +10,7 @@ TEST(ReverbEditorTest, PredelayPopUpFollowsSync) {
   test::InProcessRig<Plugin, Editor> rig;
   rig.plugin->setParameter(kPredelay, 0.5f);
   rig.expectWindow(472, 240);
-  EXPECT_EQ(rig.popupText(kPredelay), "250 ms");
-  rig.click(36, 188);
-  EXPECT_EQ(rig.plugin->getParameter(kSync), 1.0f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kPredelay), "1/16D");
-  rig.plugin->setParameter(kSync, 0.0f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kPredelay), "250 ms");
+  test::expectPopUpFollowsSwitch(rig, kPredelay, kSync, {36, 188}, "250 ms", "1/16D");
   rig.savePicture("reverb");
 }
 

@@ -1,7 +1,6 @@
 // What a host sees of the Ulvane through its entry: identity, names and
 // texts, echoes alternating between the lines and placed by Width, and the
-// first echo at its exact frame for free and synced times at 22.05 to
-// 192 kHz in both process loops. tests/delay/EchoEffectsTest.cpp holds what
+// time's pop-up following Sync. tests/delay/EchoEffectsTest.cpp holds what
 // it shares with the Delay.
 #include <vector>
 
@@ -78,46 +77,12 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
   }
 }
 
-TEST(UlvaneEchoes, StartAtTheExactFrameAtEveryRate) {
-  struct Case {
-    float rate;
-    float time;
-    bool sync;
-    test::HostTime host;
-    long onset;
-    bool doublePrecision;
-  };
-  const Case cases[] = {
-      {22050.0f, 0.0f, false, {}, 220, true},                 // 10 ms: 220.5 frames
-      {44100.0f, 0.2f, false, {}, 11007, false},              // 249.6 ms
-      {48000.0f, 0.6f, true, {120.0, 4, 4}, 24000, true},     // "1/4"
-      {96000.0f, 0.45f, true, {120.0, 4, 4}, 36000, false},   // "1/8D"
-      {192000.0f, 0.6f, true, {120.0, 6, 8}, 192000, true},   // "1/4" in 6/8: one second
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rate << " Hz, time " << c.time << (c.sync ? " synced" : " free"));
-    TempoHostRig rig(HV_ULVANE_PLUGIN, c.rate, c.host);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kTime, c.time);
-    rig.set(kMix, 1.0f);
-    const auto frames = static_cast<size_t>(c.onset) + 64;
-    const auto out = rig.run(impulse(frames, 0, 0.5f), {}, c.doublePrecision);
-    EXPECT_EQ(firstAbove(out.first, 1e-6f), c.onset);
-    EXPECT_EQ(firstAbove(out.second, 1e-6f), c.onset);
-  }
-}
-
 // The time's pop-up follows the editor's Sync switch at once.
 TEST(UlvaneEditorTest, TimePopUpFollowsSync) {
   test::InProcessRig<Plugin, Editor> rig;
   rig.plugin->setParameter(kTime, 0.6f);
   rig.expectWindow(752, 136);
-  EXPECT_EQ(rig.popupText(kTime), "2166 ms");
-  rig.click(52, 84);
-  EXPECT_EQ(rig.plugin->getParameter(kSync), 1.0f);
-  rig.idle();
-  EXPECT_EQ(rig.popupText(kTime), "1/4");
+  test::expectPopUpFollowsSwitch(rig, kTime, kSync, {52, 84}, "2166 ms", "1/4");
   rig.savePicture("ulvane");
 }
 
