@@ -77,31 +77,6 @@ float rampStep(float& current, float target, float perFrame) {
   return targetFinite ? (target - current) * perFrame : 0.0f;
 }
 
-}  // namespace
-
-float DelayLine::delay(float x) {
-  float& cell = slot(buffer, writeIndex);
-  const float out = cell;
-  cell = finiteOrZero(x);
-  writeIndex = advanced(writeIndex, length);
-  return out;
-}
-
-float DelayLine::allPass(float x, float gain) {
-  float& cell = slot(buffer, writeIndex);
-  const float v = cell - gain * x;
-  cell = finiteOrZero(x + gain * v);
-  writeIndex = advanced(writeIndex, length);
-  return v;
-}
-
-void DampingFilter::setCutoff(float hz) {
-  cutoff = hz;
-  coefficient = 2.0f * std::sin(3.1415927f * cutoff / sampleRate4);
-}
-
-namespace {
-
 // The filter's state in registers for its four passes.
 struct DampingPasses {
   float f;
@@ -134,6 +109,27 @@ struct DampingPasses {
 };
 
 }  // namespace
+
+float DelayLine::delay(float x) {
+  float& cell = slot(buffer, writeIndex);
+  const float out = cell;
+  cell = finiteOrZero(x);
+  writeIndex = advanced(writeIndex, length);
+  return out;
+}
+
+float DelayLine::allPass(float x, float gain) {
+  float& cell = slot(buffer, writeIndex);
+  const float v = cell - gain * x;
+  cell = finiteOrZero(x + gain * v);
+  writeIndex = advanced(writeIndex, length);
+  return v;
+}
+
+void DampingFilter::setCutoff(float hz) {
+  cutoff = hz;
+  coefficient = 2.0f * std::sin(3.1415927f * cutoff / sampleRate4);
+}
 
 float DampingFilter::process(float x) {
   DampingPasses state(*this);
