@@ -3,6 +3,7 @@
 // process loops, the tempo asked for on every frame, the equal-power mix, a
 // feedback of 1 that repeats for ever (also when stored far above 1) inside
 // the forced clip, and the default cut filters at low sample rates.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,34 @@ TEST(EchoEffects, EchoAtTheExactFrameAtEveryRate) {
       // Mix 1 leaves cos(pi/2) of the dry impulse at frame 0: far below 1e-6.
       EXPECT_EQ(firstAbove(out.first, 1e-6f), c.onset);
       EXPECT_EQ(firstAbove(out.second, 1e-6f), c.onset);
+    }
+  }
+}
+
+// Where the first echo of an impulse leaves a block of `frames`, processed
+// at once in the 32-bit or 64-bit loop.
+template <typename Sample>
+long firstEcho(host::Instance& plugin, size_t frames) {
+  std::vector<Sample> input(frames, Sample(0));
+  input[0] = Sample(0.5);
+  const auto out = processBlock<Sample>(plugin, {input, input});
+  for (size_t i = 1; i < frames; ++i)
+    if (std::fabs(static_cast<double>(out[0][i])) > 1e-6) return static_cast<long>(i);
+  return -1;
+}
+
+// A host that processes before it ever sets a sample rate gets the lines of
+// 44.1 kHz, in both loops.
+TEST(EchoEffects, ProcessBeforeAnySampleRate) {
+  for (const EchoEffect& effect : bothDelays()) {
+    for (const bool doublePrecision : {false, true}) {
+      SCOPED_TRACE(testing::Message() << effect.name << (doublePrecision ? ", 64-bit" : ""));
+      ScopedDataHome home;
+      auto plugin = loadPlugin(effect.path);
+      ASSERT_TRUE(plugin);
+      plugin->setParameter(effect.mix, 1.0f);
+      plugin->resume();
+      EXPECT_EQ(doublePrecision ? firstEcho<double>(*plugin, 1000) : firstEcho<float>(*plugin, 1000), static_cast<long>(kEcho));
     }
   }
 }
