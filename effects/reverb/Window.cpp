@@ -49,12 +49,18 @@ constexpr std::array<SkinLabel, 10> kLabels = {{
     {kBypass, "BYPASS", LabelPlace::Left},
 }};
 
+// What the Reverb is, under the logo menu.
+constexpr std::array<SkinText, 1> kTexts = {{
+    {"PLATE REVERB", {372, 166, 464, 178}, SkinTextRole::Legend},
+}};
+
 constexpr SkinDesign kDesign{
     .effectName = "HV Reverb",
     .family = SkinFamily::DelayReverb,
     .nameRect = {372, 122, 464, 142},
     .sections = kSections,
     .labels = kLabels,
+    .texts = kTexts,
 };
 
 }  // namespace
