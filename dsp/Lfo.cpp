@@ -57,10 +57,14 @@ float Lfo::next() {
       break;
   }
 
+  advance();
+  return output;
+}
+
+void Lfo::advance() {
   phase = phase + increment;
   if (phase >= kTwoPi) phase = phase - kTwoPi;
   if (!(phase >= 0.0f && phase < kTwoPi)) phase = wrappedPhase(phase);
-  return output;
 }
 
 int32_t lfoWaveformForShape(float value) {

@@ -29,6 +29,9 @@ struct Lfo {
 
   // The value at the current phase; then the phase advances.
   float next();
+  // The phase advances as next() would move it, without the value: for an
+  // owner that does not read the value this frame.
+  void advance();
 };
 
 // Waveform of a three-position Shape parameter: "Sine" is the cosine (so a
