@@ -1,6 +1,7 @@
 #include "effects/delay/Window.h"
 
 #include "editor/LayoutRows.h"
+#include "editor/SkinRows.h"
 #include "effects/delay/Parameters.h"
 
 namespace hv::delay {
@@ -30,16 +31,15 @@ constexpr std::array<ViewSpec, 12> kViews = {
 
 constexpr EditorLayout kLayout{.width = 552, .height = 240, .skins = kSkins, .views = kViews};
 
-constexpr std::array<SkinSection, 6> kSections = {{
+constexpr std::array<SkinSection, 5> kSections = {{
     {.title = "MODE", .rect = {4, 4, 100, 236}, .accent = SkinAccent::Neutral},
     {.title = "LEFT", .rect = {104, 4, 276, 116}},
     {.title = "RIGHT", .rect = {280, 4, 452, 116}},
     {.title = "ECHO FILTER", .rect = {104, 120, 276, 236}},
     {.title = "OUTPUT", .rect = {280, 120, 452, 236}},
-    {.title = nullptr, .rect = {456, 4, 548, 236}, .accent = SkinAccent::Neutral},
 }};
 
-constexpr std::array<SkinLabel, 11> kLabels = {{
+constexpr std::array<SkinLabel, 10> kLabels = {{
     {kLink, "LINK", LabelPlace::Right},
     {kSync, "SYNC", LabelPlace::Right},
     {kLTime, "TIME"},
@@ -50,22 +50,22 @@ constexpr std::array<SkinLabel, 11> kLabels = {{
     {kCutLP, "HIGH CUT"},
     {kWidth, "WIDTH"},
     {kMix, "MIX"},
-    {kBypass, "BYPASS", LabelPlace::Left},
 }};
 
-// What the Delay is, under its name.
-constexpr std::array<SkinText, 1> kTexts = {{
-    {"STEREO DELAY", {460, 122, 544, 134}, SkinTextRole::Legend},
-}};
+// Bypass, the name and the logo menu at the right edge; what the Delay is,
+// under its name.
+constexpr BrandPanel kPanel = brandPanel(kBypass, 456, 552);
 
-constexpr SkinDesign kDesign{
-    .effectName = "HV Delay",
+constexpr DesignTables<6, 11, 0, 1> kTables{
     .family = SkinFamily::DelayReverb,
-    .nameRect = {460, 88, 544, 120},
-    .sections = kSections,
-    .labels = kLabels,
-    .texts = kTexts,
+    .nameRect = kPanel.nameRect,
+    .sections = joinRows(kSections, kPanel.frame),
+    .labels = joinRows(kLabels, kPanel.bypass),
+    .positionNames = {},
+    .texts = {{{"STEREO DELAY", {460, 122, 544, 134}, SkinTextRole::Legend}}},
 };
+
+constexpr SkinDesign kDesign = kTables.design("HV Delay");
 
 }  // namespace
 

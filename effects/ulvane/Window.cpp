@@ -1,6 +1,7 @@
 #include "effects/ulvane/Window.h"
 
 #include "editor/LayoutRows.h"
+#include "editor/SkinRows.h"
 #include "effects/ulvane/Parameters.h"
 
 namespace hv::ulvane {
@@ -26,14 +27,13 @@ constexpr std::array<ViewSpec, 9> kViews = {
 
 constexpr EditorLayout kLayout{.width = 752, .height = 136, .skins = kSkins, .views = kViews};
 
-constexpr std::array<SkinSection, 4> kSections = {{
+constexpr std::array<SkinSection, 3> kSections = {{
     {.title = "DELAY", .rect = {4, 4, 276, 132}},
     {.title = "ECHO FILTER", .rect = {280, 4, 452, 132}},
     {.title = "OUTPUT", .rect = {456, 4, 632, 132}},
-    {.title = nullptr, .rect = {636, 4, 748, 132}, .accent = SkinAccent::Neutral},
 }};
 
-constexpr std::array<SkinLabel, 8> kLabels = {{
+constexpr std::array<SkinLabel, 7> kLabels = {{
     {kSync, "SYNC", LabelPlace::Above},
     {kTime, "TIME"},
     {kFeedback, "FEEDBACK"},
@@ -41,22 +41,19 @@ constexpr std::array<SkinLabel, 8> kLabels = {{
     {kCutLP, "HIGH CUT"},
     {kWidth, "WIDTH"},
     {kMix, "MIX"},
-    {kBypass, "BYPASS", LabelPlace::Left},
 }};
 
-// What the Ulvane is, under its name.
-constexpr std::array<SkinText, 1> kTexts = {{
-    {"PING-PONG DELAY", {640, 62, 744, 72}, SkinTextRole::Legend},
-}};
+// Bypass, the name and the logo menu at the right edge, and what the Ulvane is.
+constexpr auto kPanel = rowBrandPanel(kBypass, 636, 752, "PING-PONG DELAY");
 
-constexpr SkinDesign kDesign{
-    .effectName = "HV Ulvane",
-    .family = SkinFamily::DelayReverb,
-    .nameRect = {640, 36, 744, 60},
-    .sections = kSections,
-    .labels = kLabels,
-    .texts = kTexts,
-};
+constexpr DesignTables<4, 8, 0, 1> kTables{.family = SkinFamily::DelayReverb,
+                                           .nameRect = kPanel.brand.nameRect,
+                                           .sections = joinRows(kSections, kPanel.brand.frame),
+                                           .labels = joinRows(kLabels, kPanel.brand.bypass),
+                                           .positionNames = {},
+                                           .texts = kPanel.legend};
+
+constexpr SkinDesign kDesign = kTables.design("HV Ulvane");
 
 }  // namespace
 
