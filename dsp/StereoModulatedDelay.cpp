@@ -1,5 +1,7 @@
 #include "dsp/StereoModulatedDelay.h"
 
+#include <initializer_list>
+
 namespace hv {
 namespace {
 
