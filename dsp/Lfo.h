@@ -31,6 +31,11 @@ struct Lfo {
   float next();
 };
 
+// The positions of a three-position Shape switch (below 0.3, below 0.6,
+// else), top first: their names and the waveforms they play.
+inline constexpr const char* kLfoShapeNames[] = {"Sine", "Square", "Saw"};
+inline constexpr int32_t kLfoShapeWaveforms[] = {kLfoCosine, kLfoSquare, kLfoFallingSaw};
+
 // Waveform of a three-position Shape parameter: "Sine" is the cosine (so a
 // restarted oscillator starts at its top), then square, then falling saw.
 int32_t lfoWaveformForShape(float value);

@@ -8,7 +8,7 @@
 
 namespace hv::phaser {
 
-// One block's settings, in units (see Laws.h).
+// One block's settings, in units (see Parameters.h).
 struct SweepSettings {
   float leftRateHz;
   float rightRateHz;

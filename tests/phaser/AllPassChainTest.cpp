@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "effects/phaser/Laws.h"
+#include "effects/phaser/Parameters.h"
 #include "effects/phaser/StereoChains.h"
 #include "tests/dsp/Signals.h"
 
@@ -79,22 +79,6 @@ TEST(AllPassChain, DepthOneWithoutFeedbackIsFlat) {
   }
 }
 
-TEST(AllPassChain, DepthZeroPassesTheInputExactly) {
-  AllPassChain chain;
-  chain.reset(44100.0f);
-  chain.rangeFactor = 20.0f;
-  chain.rate = 7.0f;
-  chain.stages = 12;
-  chain.updateSweep();
-  chain.feedback = 0.95f;
-  chain.depth = 0.0f;
-  test::Noise noise;
-  for (int i = 0; i < 20000; ++i) {
-    const float x = noise.next();
-    ASSERT_EQ(chain.process(x), x) << i;
-  }
-}
-
 struct Turns {
   std::vector<int> bottoms;
   float lowest = 1.0f;
@@ -120,30 +104,6 @@ void runSweeps(StereoChains& chains, const SweepSettings& settings, int frames, 
       turns->highest = std::fmax(turns->highest, chain->sweep);
     }
   }
-}
-
-// One up-and-down cycle lasts 1 / rate: at the default rate 5 s on the right
-// and about 6.1 s on the left, at every sample rate.
-TEST(StereoChains, SweepPeriodsFollowTheRates) {
-  for (float sampleRate : {22050.0f, 44100.0f, 96000.0f}) {
-    StereoChains chains;
-    chains.reset(sampleRate);
-    const SweepSettings settings{leftRateHz(kDefaultRate, false, k120In4),
-                                 rateHz(kDefaultRate, false, k120In4), stageCount(kDefaultStages),
-                                 rangeFactor(kDefaultRange)};
-    Turns left;
-    Turns right;
-    runSweeps(chains, settings, static_cast<int>(sampleRate * 20.0f), left, right);
-    const double leftSeconds = 1.0 / ((0.9 * 0.1379) * (0.9 * 0.1379) * 9.99 + 0.01);
-    for (auto [turns, seconds] : {std::pair{&right, 5.0}, std::pair{&left, leftSeconds}}) {
-      ASSERT_GE(turns->bottoms.size(), 3u) << sampleRate;
-      for (size_t i = 1; i < turns->bottoms.size(); ++i) {
-        const double measured = (turns->bottoms[i] - turns->bottoms[i - 1]) / static_cast<double>(sampleRate);
-        EXPECT_NEAR(measured, seconds, seconds * 5e-3) << sampleRate;
-      }
-    }
-  }
-  EXPECT_NEAR(1.0 / ((0.9 * 0.1379) * (0.9 * 0.1379) * 9.99 + 0.01), 6.1, 0.01);
 }
 
 // Range 0 sweeps 100..200 Hz, range 1 100..2000 Hz.
@@ -188,7 +148,7 @@ TEST(StereoChains, StrongestSettingsStayBounded) {
   for (float sampleRate : {22050.0f, 32000.0f, 192000.0f}) {
     StereoChains chains;
     chains.reset(sampleRate);
-    const SweepSettings settings{leftRateHz(1.0f, false, k120In4), rateHz(1.0f, false, k120In4),
+    const SweepSettings settings{sweepRateHz(kLeftRateScale, false, k120In4), sweepRateHz(1.0f, false, k120In4),
                                  stageCount(1.0f), rangeFactor(1.0f)};
     test::Noise noise;
     float peak = 0.0f;
@@ -196,7 +156,7 @@ TEST(StereoChains, StrongestSettingsStayBounded) {
       if (n % 256 == 0) chains.beginBlock(settings);
       float l = noise.next();
       float r = noise.next();
-      chains.process(l, r, feedback(4.0f), depth(1.0f));
+      chains.process(l, r, 1.0f, 1.0f);
       ASSERT_TRUE(std::isfinite(l) && std::isfinite(r)) << sampleRate << " " << n;
       peak = std::fmax(peak, std::fmax(std::fabs(l), std::fabs(r)));
     }

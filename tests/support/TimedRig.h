@@ -1,0 +1,141 @@
+// A deliverable through its real entry as a host with a transport drives
+// it: blocks of 512 frames in 32-bit or 64-bit processing at a chosen rate,
+// the host's tempo and time signature and its play button given through the
+// time-info callback. Below it, the period of a modulation measured from the
+// output's envelope.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/HostContext.h"
+#include "tests/support/EffectRig.h"
+#include "tests/support/PluginTest.h"
+
+namespace hv::test {
+
+enum class Precision { Single, Double };
+
+class TimedRig {
+ public:
+  explicit TimedRig(const std::string& path, float rate = 44100.0f, Precision precision = Precision::Single)
+      : plugin(loadPlugin(path)), sampleRate(rate), precision(precision) {
+    if (!plugin) return;
+    plugin->setSampleRate(rate);
+    plugin->resume();
+  }
+  bool loaded() const { return plugin != nullptr; }
+  host::Instance& instance() { return *plugin; }
+  float rate() const { return sampleRate; }
+
+  void set(int index, float value) { plugin->setParameter(index, value); }
+
+  void setTempo(double bpm, int numerator, int denominator) {
+    host::TimeSettings time = plugin->context().time();
+    time.tempo = bpm;
+    time.timeSigNumerator = numerator;
+    time.timeSigDenominator = denominator;
+    plugin->context().setTime(time);
+  }
+  // The next block sees the transport just started, as after the host's play button.
+  void startTransport() {
+    host::TimeSettings time = plugin->context().time();
+    time.transportFlags = kVstTransportPlaying | kVstTransportChanged;
+    plugin->context().setTime(time);
+  }
+
+  // The same signal on both channels unless a right channel is given.
+  Channels run(const std::vector<float>& left, std::vector<float> right = {}) {
+    if (right.empty()) right = left;
+    Channels out;
+    for (size_t start = 0; start < left.size(); start += 512) {
+      const size_t n = std::min<size_t>(512, left.size() - start);
+      const std::vector<float> l(left.begin() + static_cast<long>(start), left.begin() + static_cast<long>(start + n));
+      const std::vector<float> r(right.begin() + static_cast<long>(start), right.begin() + static_cast<long>(start + n));
+      const auto o = precision == Precision::Double ? wideBlock(l, r) : processBlock<float>(*plugin, {l, r});
+      out.first.insert(out.first.end(), o[0].begin(), o[0].end());
+      out.second.insert(out.second.end(), o[1].begin(), o[1].end());
+      plugin->context().advanceTransport(static_cast<VstInt32>(n));
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::vector<float>> wideBlock(const std::vector<float>& l, const std::vector<float>& r) {
+    const auto o = processBlock<double>(
+        *plugin, {std::vector<double>(l.begin(), l.end()), std::vector<double>(r.begin(), r.end())});
+    std::vector<std::vector<float>> narrow;
+    for (const auto& channel : o) {
+      std::vector<float> x;
+      for (double s : channel) {
+        // The 64-bit loop widens the frame's single-precision result.
+        EXPECT_EQ(s, static_cast<double>(static_cast<float>(s)));
+        x.push_back(static_cast<float>(s));
+      }
+      narrow.push_back(x);
+    }
+    return narrow;
+  }
+
+  ScopedDataHome home;  // before the plug-in: it reads the settings
+  std::unique_ptr<host::Instance> plugin;
+  float sampleRate;
+  Precision precision;
+};
+
+// A tone of exactly `period` samples per cycle, so that windows of whole
+// cycles measure its level without ripple.
+inline std::vector<float> tone(size_t frames, size_t period, float amplitude) {
+  std::vector<float> out(frames);
+  for (size_t i = 0; i < frames; ++i)
+    out[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * static_cast<double>(i % period) /
+                                                     static_cast<double>(period)));
+  return out;
+}
+
+// The level of `x` in windows of `window` frames, from frame `from` on.
+inline std::vector<double> envelope(const std::vector<float>& x, size_t window, size_t from = 0) {
+  std::vector<double> levels;
+  for (size_t start = from; start + window <= x.size(); start += window) {
+    double sum = 0.0;
+    for (size_t i = start; i < start + window; ++i) sum += static_cast<double>(x[i]) * x[i];
+    levels.push_back(std::sqrt(sum / static_cast<double>(window)));
+  }
+  return levels;
+}
+
+// The period of a modulated level in frames: the lag between 0.8 and 1.2
+// times `expected` at which the envelope best repeats itself (least squared
+// difference), refined between windows by a parabola through the best lag
+// and its neighbours. The output must hold more than two expected periods
+// after `from`.
+inline double envelopePeriod(const std::vector<float>& x, size_t window, double expected, size_t from = 0) {
+  const std::vector<double> e = envelope(x, window, from);
+  const auto lagOf = [&](double frames) { return static_cast<size_t>(frames / static_cast<double>(window)); };
+  const size_t shortest = lagOf(0.8 * expected);
+  const size_t longest = lagOf(1.2 * expected) + 1;
+  if (e.size() <= longest + lagOf(expected) / 2) {
+    ADD_FAILURE() << "too short for a period of " << expected << " frames";
+    return 0.0;
+  }
+  const size_t span = e.size() - longest - 1;
+  std::vector<double> difference;
+  for (size_t lag = shortest - 1; lag <= longest + 1; ++lag) {
+    double sum = 0.0;
+    for (size_t k = 0; k < span; ++k) sum += (e[k + lag] - e[k]) * (e[k + lag] - e[k]);
+    difference.push_back(sum);
+  }
+  size_t best = 1;
+  for (size_t i = 1; i + 1 < difference.size(); ++i)
+    if (difference[i] < difference[best]) best = i;
+  const double below = difference[best - 1], at = difference[best], above = difference[best + 1];
+  const double curvature = below - 2.0 * at + above;
+  const double offset = curvature > 0.0 ? 0.5 * (below - above) / curvature : 0.0;
+  return (static_cast<double>(shortest - 1 + best) + offset) * static_cast<double>(window);
+}
+
+}  // namespace hv::test
