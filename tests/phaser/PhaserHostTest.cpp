@@ -124,15 +124,8 @@ TEST(PhaserAudio, TransportStartRestartsTheSweeps) {
     const auto restarted = running.run(in);
     const auto reference = fresh.run(in);
     const auto playedOn = unstarted.run(in);
-    float difference = 0.0f;
-    float unrestartedDifference = 0.0f;
-    for (size_t i = 0; i < in.size(); ++i) {
-      difference = std::max({difference, std::fabs(restarted.first[i] - reference.first[i]),
-                              std::fabs(restarted.second[i] - reference.second[i])});
-      unrestartedDifference = std::max(unrestartedDifference, std::fabs(playedOn.second[i] - reference.second[i]));
-    }
-    EXPECT_LT(difference, 2e-3f);
-    EXPECT_GT(unrestartedDifference, 0.1f);
+    EXPECT_LT(test::largestDifference(restarted, reference), 2e-3f);
+    EXPECT_GT(test::largestDifference(playedOn, reference), 0.1f);
   }
 }
 

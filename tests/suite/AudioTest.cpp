@@ -58,6 +58,9 @@ TEST_P(Audio, AllocatesNothingWhileProcessing) {
   }
   ASSERT_TRUE(effect);
   context.bind(effect->getAeffect());
+  // The host's record of every callback (a time query per frame, say) is
+  // the host's allocation, not the effect's.
+  context.setRecording(false);
   auto* plugin = static_cast<PluginBase*>(effect.get());
   plugin->setSampleRate(44100.0f);
   plugin->resume();

@@ -87,6 +87,16 @@ class TimedRig {
   Precision precision;
 };
 
+// The largest difference between two renders of equal length, on either
+// channel, from frame `from` on.
+inline float largestDifference(const Channels& a, const Channels& b, size_t from = 0) {
+  float largest = 0.0f;
+  for (size_t i = from; i < a.first.size(); ++i) {
+    largest = std::max({largest, std::fabs(a.first[i] - b.first[i]), std::fabs(a.second[i] - b.second[i])});
+  }
+  return largest;
+}
+
 // A tone of exactly `period` samples per cycle, so that windows of whole
 // cycles measure its level without ripple.
 inline std::vector<float> tone(size_t frames, size_t period, float amplitude) {

@@ -1,0 +1,134 @@
+// What a host sees of the Chorus through its entry: identity, names,
+// defaults and texts; the dry signal at Depth 0 and the mean of the input
+// and one delayed copy at Depth 1, the sweep periods in the output's level,
+// free and synced to the host's tempo, and the restart of the sweeps when
+// the transport starts or the parameters are sent again, at several rates
+// in 32-bit and 64-bit processing.
+#include "effects/chorus/Parameters.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TimedRig.h"
+
+namespace hv::chorus {
+namespace {
+
+using test::Precision;
+using test::TimedRig;
+
+class ChorusHost : public test::HostFixture<> {
+ protected:
+  void SetUp() override { load(HV_CHORUS_PLUGIN); }
+};
+
+TEST_F(ChorusHost, IdentityNamesAndDefaults) {
+  test::expectIdentity(*plugin, {"HV Chorus", "-Q^5", 6, 2});
+  test::expectNamesAndDefaults(*plugin, {{"Bypass", 0, "false"},
+                                         {"Sync", 0, "false"},
+                                         {"Rate", 0.070889f, "0.11 Hz"},
+                                         {"Delay", 0.5f, "13.25 ms"},
+                                         {"Range", 0.5f, "50.0 %"},
+                                         {"Depth", 1.0f, "100.0 %"}});
+}
+
+TEST_F(ChorusHost, DisplayTexts) {
+  test::expectDisplayTexts(*plugin, {
+      {kRate, 0.0f, "0.01 Hz"},   {kRate, 0.5f, "5.01 Hz"},   {kRate, 1.0f, "20.00 Hz"},
+      {kDelay, 0.0f, "1.00 ms"},  {kDelay, 0.3f, "5.41 ms"},  {kDelay, 1.0f, "50.00 ms"},
+      {kDelay, 2.0f, "50.00 ms"}, {kRange, 0.25f, "25.0 %"},  {kSync, 1.0f, "true"},
+      {kRate, 0.0f, "8/1"},       {kRate, 0.5f, "1/2T"},      {kRate, 1.0f, "1/32T"},
+  });
+}
+
+// Depth 0 is the dry input; Depth 1 the mean of the input and one copy at
+// the centre delay (Range 0), shared by the two samples around it, with
+// nothing after it: the Chorus feeds nothing back.
+TEST(ChorusAudio, DepthMixesTheInputWithOneDelayedCopy) {
+  const struct {
+    float rate;
+    Precision precision;
+  } cases[] = {{22050.0f, Precision::Single}, {44100.0f, Precision::Double}, {192000.0f, Precision::Single}};
+  for (const auto& c : cases) {
+    TimedRig dry(HV_CHORUS_PLUGIN, c.rate, c.precision);
+    TimedRig wet(HV_CHORUS_PLUGIN, c.rate, c.precision);
+    ASSERT_TRUE(dry.loaded() && wet.loaded());
+    dry.set(kDepth, 0.0f);
+    dry.set(kRate, 1.0f);
+    const auto left = test::noise(20000, 0.9f, 3);
+    const auto right = test::noise(20000, 0.9f, 4);
+    EXPECT_EQ(dry.run(left, right), (test::Channels{left, right})) << c.rate;
+
+    wet.set(kRange, 0.0f);
+    std::vector<float> impulse(static_cast<size_t>(0.1f * c.rate), 0.0f);
+    impulse[0] = 0.8f;
+    const auto out = wet.run(impulse);
+    const double centre = 13.25 * 0.001 * c.rate;  // the default Delay
+    const size_t first = static_cast<size_t>(centre);
+    const double share = centre - static_cast<double>(first);
+    for (size_t n = 0; n < impulse.size(); ++n) {
+      double expected = 0.0;
+      if (n == 0) expected = 0.4;
+      if (n == first) expected = 0.4 * (1.0 - share);
+      if (n == first + 1) expected = 0.4 * share;
+      ASSERT_NEAR(out.first[n], expected, 1e-4) << c.rate << " " << n;
+      ASSERT_EQ(out.second[n], out.first[n]) << n;
+    }
+  }
+}
+
+// The level of a steady tone follows the sweeping delay: one sweep per
+// 1 / rate on the right, per 1 / (0.707 rate) on the left.
+TEST(ChorusAudio, SweepPeriodsFollowTheRateAndTheTempo) {
+  const struct {
+    float rate;
+    bool sync;
+    float value;
+    double tempo;
+    int denominator;
+    double rightSeconds;
+  } cases[] = {
+      {22050.0f, false, 0.3f, 120.0, 4, 1.0 / (0.09 * 19.99 + 0.01)},
+      {96000.0f, false, 0.3f, 120.0, 4, 1.0 / (0.09 * 19.99 + 0.01)},
+      {44100.0f, true, 0.5f, 120.0, 4, 2.0 / 3.0},   // "1/2T"
+      {48000.0f, true, 0.5f, 120.0, 8, 4.0 / 3.0},   // the same in 6/8
+      {32000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0},   // "1/4T"
+  };
+  for (const auto& c : cases) {
+    TimedRig rig(HV_CHORUS_PLUGIN, c.rate);
+    ASSERT_TRUE(rig.loaded());
+    rig.setTempo(c.tempo, 6, c.denominator);
+    rig.set(kSync, c.sync ? 1.0f : 0.0f);
+    rig.set(kRate, c.value);
+    const double leftSeconds = c.rightSeconds / 0.707;
+    const size_t cycle = static_cast<size_t>(c.rate / 100.0f);
+    const auto out = rig.run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
+    EXPECT_NEAR(test::envelopePeriod(out.second, cycle, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
+                c.rightSeconds * 5e-3) << c.rate << " " << c.value;
+    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds,
+                leftSeconds * 5e-3) << c.rate << " " << c.value;
+  }
+}
+
+// A transport start, and a refresh (a preset load, suspend and resume),
+// restart both sweeps: the output is that of a fresh instance, to the
+// single-precision read position, whose last bit depends on where in the
+// ring the line stands.
+TEST(ChorusAudio, TransportStartAndRefreshRestartTheSweeps) {
+  for (bool byTransport : {true, false}) {
+    TimedRig running(HV_CHORUS_PLUGIN, 96000.0f);
+    TimedRig fresh(HV_CHORUS_PLUGIN, 96000.0f);
+    ASSERT_TRUE(running.loaded() && fresh.loaded());
+    running.set(kRate, 0.5f);
+    fresh.set(kRate, 0.5f);
+    running.run(std::vector<float>(30000, 0.0f));
+    if (byTransport) {
+      running.startTransport();
+    } else {
+      running.instance().suspend();
+      running.instance().resume();
+    }
+    const auto in = test::noise(30000, 0.5f, 9);
+    EXPECT_LT(test::largestDifference(running.run(in), fresh.run(in)), 1e-3f) << byTransport;
+  }
+}
+
+}  // namespace
+}  // namespace hv::chorus

@@ -1,0 +1,133 @@
+// What a host sees of the Wendle through its entry: identity, names,
+// defaults and texts; one mono mix at the centre Width, constant power for a
+// mono input at full Width, the sides swapped at Width 0, the rates free and
+// synced to the host's tempo, and the start on the right when the transport
+// starts, at several rates in 32-bit and 64-bit processing.
+#include "effects/wendle/Parameters.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TimedRig.h"
+
+namespace hv::wendle {
+namespace {
+
+using test::Precision;
+using test::TimedRig;
+
+class WendleHost : public test::HostFixture<> {
+ protected:
+  void SetUp() override { load(HV_WENDLE_PLUGIN); }
+};
+
+TEST_F(WendleHost, IdentityNamesAndDefaults) {
+  test::expectIdentity(*plugin, {"HV Wendle", "-Q^8", 5, 2});
+  test::expectNamesAndDefaults(*plugin, {{"Bypass", 0, "false"},
+                                         {"Sync", 0, "false"},
+                                         {"Rate", 0, "0.100 Hz"},
+                                         {"Width", 0.5f, "0.0 %"},
+                                         {"Shape", 0, "Sine"}});
+}
+
+TEST_F(WendleHost, DisplayTexts) {
+  test::expectDisplayTexts(*plugin, {
+      {kRate, 0.5f, "2.575 Hz"},  {kRate, 1.0f, "10.000 Hz"}, {kRate, -2.0f, "0.100 Hz"},
+      {kWidth, 1.0f, "+100.0 %"}, {kWidth, 0.0f, "-100.0 %"}, {kShape, 0.3f, "Square"},
+      {kShape, 0.6f, "Saw"},      {kSync, 1.0f, "true"},      {kRate, 0.0f, "8/1"},
+      {kRate, 0.5f, "1/1"},       {kRate, 1.0f, "1/8"},       {kRate, 1.5f, "1/8"},
+  });
+}
+
+// The centre Width gives both outputs the same mix at every sample, while
+// the pan sweeps; full Width keeps a mono input's power at every point of
+// the sweep; Width 0 is full Width's mirror image.
+TEST(WendleAudio, WidthBlendsThePanWithItsMirror) {
+  const struct {
+    float rate;
+    float shape;
+    Precision precision;
+  } cases[] = {{22050.0f, 0.0f, Precision::Single}, {48000.0f, 0.5f, Precision::Double},
+               {192000.0f, 1.0f, Precision::Single}};
+  for (const auto& c : cases) {
+    TimedRig centre(HV_WENDLE_PLUGIN, c.rate, c.precision);
+    TimedRig full(HV_WENDLE_PLUGIN, c.rate, c.precision);
+    TimedRig fullMono(HV_WENDLE_PLUGIN, c.rate, c.precision);
+    TimedRig mirror(HV_WENDLE_PLUGIN, c.rate, c.precision);
+    ASSERT_TRUE(centre.loaded() && full.loaded() && fullMono.loaded() && mirror.loaded());
+    for (TimedRig* rig : {&centre, &full, &fullMono, &mirror}) {
+      rig->set(kRate, 0.8f);
+      rig->set(kShape, c.shape);
+    }
+    full.set(kWidth, 1.0f);
+    fullMono.set(kWidth, 1.0f);
+    mirror.set(kWidth, 0.0f);
+    const auto left = test::noise(20000, 0.9f, 3);
+    const auto right = test::noise(20000, 0.9f, 4);
+    const auto mixed = centre.run(left, right);
+    EXPECT_EQ(mixed.first, mixed.second) << c.rate;
+
+    const auto mono = fullMono.run(left);
+    for (size_t n = 0; n < left.size(); ++n) {
+      const float power = mono.first[n] * mono.first[n] + mono.second[n] * mono.second[n];
+      ASSERT_NEAR(power, left[n] * left[n], 2e-6f) << c.rate << " " << n;
+    }
+    // Full Width weights the left input by cos and the right by sin; Width 0
+    // sends the same weights to the other sides.
+    const auto swapped = mirror.run(left, right);
+    const auto panned = full.run(left, right);
+    EXPECT_EQ(swapped.first, panned.second) << c.rate;
+    EXPECT_EQ(swapped.second, panned.first) << c.rate;
+  }
+}
+
+// The pan's period, free and synced: Rate 1 is 10 Hz; at 120 BPM in 4/4
+// Rate 1 picks "1/8" (4 Hz) and Rate 0 "8/1" (1/16 Hz).
+TEST(WendleAudio, RatesFollowTheKnobAndTheTempo) {
+  const struct {
+    float rate;
+    bool sync;
+    float value;
+    int denominator;
+    double hz;
+  } cases[] = {
+      {96000.0f, false, 1.0f, 4, 10.0}, {48000.0f, true, 1.0f, 4, 4.0}, {22050.0f, true, 0.0f, 4, 0.0625},
+      {44100.0f, true, 0.5f, 8, 0.25},
+  };
+  for (const auto& c : cases) {
+    TimedRig rig(HV_WENDLE_PLUGIN, c.rate);
+    ASSERT_TRUE(rig.loaded());
+    rig.setTempo(120.0, 6, c.denominator);
+    rig.set(kSync, c.sync ? 1.0f : 0.0f);
+    rig.set(kRate, c.value);
+    rig.set(kWidth, 1.0f);
+    const double period = c.rate / c.hz;
+    const auto out = rig.run(std::vector<float>(static_cast<size_t>(2.5 * period), 0.5f));
+    const size_t window = static_cast<size_t>(period / 400.0);
+    EXPECT_NEAR(test::envelopePeriod(out.first, window, period) / c.rate, 1.0 / c.hz, 5e-3 / c.hz)
+        << c.rate << " " << c.value;
+  }
+}
+
+// Right after a transport start the cosine is at its top: at full Width the
+// sound starts on the right alone, then moves left; the output is that of a
+// fresh instance.
+TEST(WendleAudio, TransportStartBeginsOnTheRight) {
+  TimedRig running(HV_WENDLE_PLUGIN, 44100.0f, Precision::Double);
+  TimedRig fresh(HV_WENDLE_PLUGIN, 44100.0f, Precision::Double);
+  ASSERT_TRUE(running.loaded() && fresh.loaded());
+  for (TimedRig* rig : {&running, &fresh}) {
+    rig->set(kWidth, 1.0f);
+    rig->set(kRate, 0.5f);
+  }
+  running.run(test::noise(30000, 0.5f, 2));
+  running.startTransport();
+  fresh.startTransport();
+  const std::vector<float> in(8820, 0.6f);
+  const auto restarted = running.run(in);
+  EXPECT_NEAR(restarted.first[0], 0.0f, 1e-7f);
+  EXPECT_EQ(restarted.second[0], 0.6f);
+  EXPECT_GT(restarted.first.back(), 0.1f);
+  EXPECT_LT(restarted.second.back(), 0.59f);
+  EXPECT_LT(test::largestDifference(restarted, fresh.run(in)), 1e-6f);
+}
+
+}  // namespace
+}  // namespace hv::wendle
