@@ -29,6 +29,19 @@ struct Lfo {
 
   // The value at the current phase; then the phase advances.
   float next();
+
+  // The step of next() after its value: one increment on, 2pi subtracted
+  // once past 2pi; an increment of 2pi or more, a negative one (a negative
+  // host tempo) or a non-finite phase is brought back into 0..2pi.
+  void advance() {
+    constexpr float kTwoPi = 6.2831855f;
+    phase = phase + increment;
+    if (phase >= kTwoPi) phase = phase - kTwoPi;
+    if (!(phase >= 0.0f && phase < kTwoPi)) phase = wrappedPhase(phase);
+  }
+
+  // Any phase into 0..2pi; a non-finite one to 0.
+  static float wrappedPhase(float phase);
 };
 
 // The positions of a three-position Shape switch (below 0.3, below 0.6,

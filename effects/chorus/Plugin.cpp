@@ -16,10 +16,14 @@ void Plugin::refreshParameters() {
   lines.restart();
 }
 
+void Plugin::beginBlock(int sampleFrames) {
+  tempo = queryHostTempo(*this);
+  SmoothedPluginBase::beginBlock(sampleFrames);
+}
+
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const HostTempo tempo = queryHostTempo(*this);
   const float rate = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), tempo);
   lines.process(left, right,
                 {.delayMs = smooth(kSmoothDelay, unitsOf<kParameters, kDelay>()),

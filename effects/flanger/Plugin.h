@@ -8,6 +8,7 @@
 
 #include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
+#include "dsp/HostTempo.h"
 #include "dsp/StereoModulatedDelay.h"
 #include "effects/flanger/Parameters.h"
 
@@ -29,6 +30,7 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
 
   void refreshParameters() override;
   void onTransportStart() override { lines.restart(); }
+  void beginBlock(int sampleFrames) override;
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
   const StereoModulatedDelay& delayLines() const { return lines; }
@@ -37,6 +39,8 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   void applySampleRate(float rate) override { lines.allocate(rate); }
 
   StereoModulatedDelay lines{kMaxDelayMs};
+  // The host's tempo, asked once per block: hosts report their time per block.
+  HostTempo tempo;
 };
 
 }  // namespace hv::flanger

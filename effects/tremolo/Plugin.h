@@ -8,6 +8,7 @@
 
 #include "core/FrameLoop.h"
 #include "core/SmoothedPluginBase.h"
+#include "dsp/HostTempo.h"
 #include "dsp/SoftenedLfo.h"
 #include "effects/tremolo/Parameters.h"
 
@@ -21,6 +22,7 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   explicit Plugin(audioMasterCallback audioMaster);
 
   void onTransportStart() override { osc.restart(); }
+  void beginBlock(int sampleFrames) override;
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
   const SoftenedLfo& oscillator() const { return osc; }
@@ -29,6 +31,8 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   void applySampleRate(float rate) override { osc.sampleRate = rate; }
 
   SoftenedLfo osc;
+  // The host's tempo, asked once per block: hosts report their time per block.
+  HostTempo tempo;
 };
 
 }  // namespace hv::tremolo

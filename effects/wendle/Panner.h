@@ -6,8 +6,20 @@
 // swapped.
 #pragma once
 
+#include "dsp/QuarterSine.h"
+
 namespace hv::wendle {
 
-void pan(float& left, float& right, float h, float w);
+inline void pan(float& left, float& right, float h, float w) {
+  // cos and sin of the angle h * pi / 2.
+  const float gainLeft = sinQuarterTurn(1.0f - h);
+  const float gainRight = sinQuarterTurn(h);
+  const float a = 0.5f + w;
+  const float b = 0.5f - w;
+  const float l = left;
+  const float r = right;
+  left = a * gainLeft * l + b * gainRight * r;
+  right = a * gainRight * r + b * gainLeft * l;
+}
 
 }  // namespace hv::wendle

@@ -13,10 +13,14 @@ Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect
   setEditor(new Editor(this));
 }
 
+void Plugin::beginBlock(int sampleFrames) {
+  tempo = queryHostTempo(*this);
+  SmoothedPluginBase::beginBlock(sampleFrames);
+}
+
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const HostTempo tempo = queryHostTempo(*this);
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
   const float h = osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo),
                            smoothers[kSmoothOscillator]);

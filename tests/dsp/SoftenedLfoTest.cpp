@@ -12,8 +12,23 @@ TEST(SoftenedLfo, CosineGoesOutAsItIsAndLeavesTheSmootherAlone) {
   ParamSmoother softener;
   softener.process(0.3f);
   Lfo reference{kLfoCosine, false, 0.0f, 6.2831855f * 2.0f / 44100.0f, 0.0f, 1.0f};
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(osc.next(kLfoCosine, 2.0f, softener), reference.next()) << i;
+  // The cosine from its polynomial, to a few units in the last place.
+  for (int i = 0; i < 30000; ++i) ASSERT_NEAR(osc.next(kLfoCosine, 2.0f, softener), reference.next(), 3e-7f) << i;
+  EXPECT_EQ(osc.lfo.phase, reference.phase);
   EXPECT_EQ(softener.current, 0.3f);
+}
+
+// Square and falling saw are the Lfo's own values through the smoother.
+TEST(SoftenedLfo, SquareAndSawAreTheLfosThroughTheSmoother) {
+  for (int32_t waveform : {kLfoSquare, kLfoFallingSaw}) {
+    SoftenedLfo osc;
+    ParamSmoother softener;
+    ParamSmoother referenceSoftener;
+    Lfo reference{waveform, false, 0.0f, 6.2831855f * 7.0f / 44100.0f, 0.0f, 1.0f};
+    for (int i = 0; i < 20000; ++i) {
+      ASSERT_EQ(osc.next(waveform, 7.0f, softener), referenceSoftener.process(reference.next())) << i;
+    }
+  }
 }
 
 TEST(SoftenedLfo, SquareAndSawEdgesGlide) {
