@@ -35,4 +35,14 @@ inline float cosOfPhase(float phase) {
   return quarter == 1 || quarter == 2 ? -s : s;
 }
 
+// sin(phase) for a phase in 0..2pi, in the same way.
+inline float sinOfPhase(float phase) {
+  const float quarters = phase * 0.63661977f;
+  const int quarter = static_cast<int>(quarters);
+  const float within = quarters - static_cast<float>(quarter);
+  // Rising from 0 in the first quarter.
+  const float s = sinQuarterTurn((quarter & 1) == 0 ? within : 1.0f - within);
+  return quarter >= 2 ? -s : s;
+}
+
 }  // namespace hv

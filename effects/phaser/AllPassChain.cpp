@@ -32,10 +32,7 @@ void AllPassChain::updateSweep() {
   float exponent = rate / (sampleRate * 0.5f);
   if (!(exponent >= -kFastestSweep)) exponent = exponent < 0.0f ? -kFastestSweep : 0.0f;
   if (exponent > kFastestSweep) exponent = kFastestSweep;
-  // The sweep compounds this factor over thousands of samples: taken in
-  // double and rounded, it is the same on every platform's maths library.
-  multiplier = static_cast<float>(
-      std::pow(static_cast<double>(rangeFactor), static_cast<double>(exponent)));
+  multiplier = std::pow(rangeFactor, exponent);
   if (descending) multiplier = 1.0f / multiplier;
   if (sweep < lowerBound) sweep = lowerBound;
   if (sweep > upperBound) sweep = upperBound;
