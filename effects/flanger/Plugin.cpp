@@ -1,24 +1,11 @@
 #include "effects/flanger/Plugin.h"
 
-#include "core/HostTempo.h"
 #include "effects/flanger/Window.h"
 
 namespace hv::flanger {
 
-Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
-  applySampleRate(getSampleRate());
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect, kMaxDelayMs) {
   setEditor(new Editor(this));
-}
-
-// A preset load or Initialize restarts the sweeps; the lines keep what they hold.
-void Plugin::refreshParameters() {
-  SmoothedPluginBase::refreshParameters();
-  lines.restart();
-}
-
-void Plugin::beginBlock(int sampleFrames) {
-  tempo = queryHostTempo(*this);
-  SmoothedPluginBase::beginBlock(sampleFrames);
 }
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {

@@ -7,10 +7,8 @@
 #pragma once
 
 #include "core/FrameLoop.h"
-#include "core/SmoothedPluginBase.h"
-#include "dsp/HostTempo.h"
-#include "dsp/StereoModulatedDelay.h"
 #include "effects/flanger/Parameters.h"
+#include "effects/modulation/ModulationEffects.h"
 
 namespace hv::flanger {
 
@@ -24,23 +22,11 @@ enum Smoother : int {
   kNumSmoothers
 };
 
-class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>> {
+class Plugin final : public FrameLoop<Plugin, modulation::SweptLinesEffect<kNumSmoothers>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void refreshParameters() override;
-  void onTransportStart() override { lines.restart(); }
-  void beginBlock(int sampleFrames) override;
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
-
-  const StereoModulatedDelay& delayLines() const { return lines; }
-
- private:
-  void applySampleRate(float rate) override { lines.allocate(rate); }
-
-  StereoModulatedDelay lines{kMaxDelayMs};
-  // The host's tempo, asked once per block: hosts report their time per block.
-  HostTempo tempo;
 };
 
 }  // namespace hv::flanger

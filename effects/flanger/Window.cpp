@@ -2,51 +2,21 @@
 
 #include <array>
 
-#include "editor/LayoutRows.h"
 #include "effects/flanger/Parameters.h"
+#include "effects/modulation/ModulationWindow.h"
 
 namespace hv::flanger {
 namespace {
 
-using namespace rows;
+constexpr std::array<modulation::Knob, 5> kKnobs = {{{kRate, "RATE"}, {kDelay, "DELAY"}, {kRange, "RANGE"}, {kFeedback, "FEEDBACK"}, {kDepth, "DEPTH"}}};
 
-constexpr std::array<const char*, 4> kSkins = {"Background", "Logo", "Knob", "Switch"};
+constexpr auto kWindow = modulation::sweptWindow(648, kSync, kKnobs, {568, 76, 608, 92});
 
-constexpr std::array<ViewSpec, 8> kViews = {
-    onOff(kBypass, "Switch", {616, 8, 640, 32}),
-    onOff(kSync, "Switch", {40, 72, 64, 96}),
-    knob(kRate, "Knob", {112, 32, 176, 96}),
-    knob(kDelay, "Knob", {200, 32, 264, 96}),
-    knob(kRange, "Knob", {288, 32, 352, 96}),
-    knob(kFeedback, "Knob", {376, 32, 440, 96}),
-    knob(kDepth, "Knob", {464, 32, 528, 96}),
-    logoMenu({568, 76, 608, 92}),
-};
+constexpr EditorLayout kLayout = kWindow.layout();
 
-constexpr EditorLayout kLayout = {.width = 648, .height = 136, .skins = kSkins, .views = kViews};
+constexpr auto kTables = modulation::sweptDesign("FLANGER", 648, 540, kSync, kKnobs);
 
-constexpr SkinSection kSections[] = {
-    {.title = "FLANGER", .rect = {4, 4, 536, 132}},
-    {.title = nullptr, .rect = {540, 4, 644, 132}, .accent = SkinAccent::Neutral},
-};
-
-constexpr SkinLabel kLabels[] = {
-    {kSync, "SYNC", LabelPlace::Above},
-    {kRate, "RATE"},
-    {kDelay, "DELAY"},
-    {kRange, "RANGE"},
-    {kFeedback, "FEEDBACK"},
-    {kDepth, "DEPTH"},
-    {kBypass, "BYPASS", LabelPlace::Left},
-};
-
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Flanger",
-    .family = SkinFamily::Modulation,
-    .nameRect = {544, 40, 640, 68},
-    .sections = kSections,
-    .labels = kLabels,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Flanger");
 
 }  // namespace
 

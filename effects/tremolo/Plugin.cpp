@@ -2,21 +2,12 @@
 
 #include <cstddef>
 
-#include "core/HostTempo.h"
 #include "effects/tremolo/Gain.h"
 #include "effects/tremolo/Window.h"
 
 namespace hv::tremolo {
 
-Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
-  applySampleRate(getSampleRate());
-  setEditor(new Editor(this));
-}
-
-void Plugin::beginBlock(int sampleFrames) {
-  tempo = queryHostTempo(*this);
-  SmoothedPluginBase::beginBlock(sampleFrames);
-}
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;

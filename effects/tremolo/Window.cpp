@@ -1,53 +1,18 @@
 #include "effects/tremolo/Window.h"
 
-#include <array>
-
-#include "editor/LayoutRows.h"
+#include "effects/modulation/ModulationWindow.h"
 #include "effects/tremolo/Parameters.h"
 
 namespace hv::tremolo {
 namespace {
 
-using namespace rows;
+constexpr auto kWindow = modulation::shapedWindow(kSync, kShape, kRate, kDepth, {324, 76, 364, 92});
 
-constexpr std::array<const char*, 5> kSkins = {"Background", "Logo", "Knob", "Switch", "ThreeWay"};
+constexpr EditorLayout kLayout = kWindow.layout();
 
-constexpr std::array<ViewSpec, 6> kViews = {
-    onOff(kBypass, "Switch", {376, 8, 400, 32}),
-    onOff(kSync, "Switch", {304, 36, 328, 60}),
-    verticalSwitch(kShape, "ThreeWay", {40, 32, 64, 104}, 3, 72),
-    knob(kRate, "Knob", {128, 32, 192, 96}),
-    knob(kDepth, "Knob", {216, 32, 280, 96}),
-    logoMenu({324, 76, 364, 92}),
-};
+constexpr auto kTables = modulation::shapedDesign("TREMOLO", kSync, kShape, kRate, {kDepth, "DEPTH"});
 
-constexpr EditorLayout kLayout = {.width = 408, .height = 136, .skins = kSkins, .views = kViews};
-
-constexpr SkinSection kSections[] = {
-    {.title = "TREMOLO", .rect = {4, 4, 292, 132}},
-    {.title = nullptr, .rect = {296, 4, 404, 132}, .accent = SkinAccent::Neutral},
-};
-
-constexpr SkinLabel kLabels[] = {
-    {kShape, "SHAPE", LabelPlace::Below},
-    {kRate, "RATE"},
-    {kDepth, "DEPTH"},
-    {kSync, "SYNC", LabelPlace::Right},
-    {kBypass, "BYPASS", LabelPlace::Left},
-};
-
-constexpr const char* kShapeLegends[] = {"SINE", "SQUARE", "SAW"};
-
-constexpr SkinPositionNames kPositionNames[] = {{.tag = kShape, .names = kShapeLegends}};
-
-constexpr SkinDesign kDesign = {
-    .effectName = "HV Tremolo",
-    .family = SkinFamily::Modulation,
-    .nameRect = {300, 98, 400, 126},
-    .sections = kSections,
-    .labels = kLabels,
-    .positionNames = kPositionNames,
-};
+constexpr SkinDesign kDesign = kTables.design("HV Tremolo");
 
 }  // namespace
 

@@ -2,21 +2,12 @@
 
 #include <cstddef>
 
-#include "core/HostTempo.h"
 #include "effects/wendle/Panner.h"
 #include "effects/wendle/Window.h"
 
 namespace hv::wendle {
 
-Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) {
-  applySampleRate(getSampleRate());
-  setEditor(new Editor(this));
-}
-
-void Plugin::beginBlock(int sampleFrames) {
-  tempo = queryHostTempo(*this);
-  SmoothedPluginBase::beginBlock(sampleFrames);
-}
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;

@@ -6,9 +6,7 @@
 #pragma once
 
 #include "core/FrameLoop.h"
-#include "core/SmoothedPluginBase.h"
-#include "dsp/HostTempo.h"
-#include "dsp/SoftenedLfo.h"
+#include "effects/modulation/ModulationEffects.h"
 #include "effects/wendle/Parameters.h"
 
 namespace hv::wendle {
@@ -16,22 +14,11 @@ namespace hv::wendle {
 // The oscillator smoother softens the square and the saw.
 enum Smoother : int { kSmoothBypass, kSmoothWidth, kSmoothOscillator, kNumSmoothers };
 
-class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>> {
+class Plugin final : public FrameLoop<Plugin, modulation::ShapedLfoEffect<kNumSmoothers>> {
  public:
   explicit Plugin(audioMasterCallback audioMaster);
 
-  void onTransportStart() override { osc.restart(); }
-  void beginBlock(int sampleFrames) override;
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
-
-  const SoftenedLfo& oscillator() const { return osc; }
-
- private:
-  void applySampleRate(float rate) override { osc.sampleRate = rate; }
-
-  SoftenedLfo osc;
-  // The host's tempo, asked once per block: hosts report their time per block.
-  HostTempo tempo;
 };
 
 }  // namespace hv::wendle
