@@ -11,8 +11,8 @@ using namespace flanger;
 void FlangerDefaults(benchmark::State& state) { runEffect<Plugin>(state, {}); }
 
 void FlangerSynced(benchmark::State& state) {
-  runEffect<Plugin>(state, {{kSync, 1.0f}, {kRate, 0.6f}, {kDelay, 1.0f}, {kRange, 1.0f}, {kFeedback, 0.9f},
-                            {kDepth, 0.7f}});
+  runEffect<Plugin>(state,
+                    {{kSync, 1.0f}, {kRate, 0.6f}, {kDelay, 1.0f}, {kRange, 1.0f}, {kFeedback, 0.9f}, {kDepth, 0.7f}});
 }
 
 BENCHMARK(FlangerDefaults);

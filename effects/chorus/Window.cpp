@@ -8,7 +8,8 @@
 namespace hv::chorus {
 namespace {
 
-constexpr std::array<modulation::Knob, 4> kKnobs = {{{kRate, "RATE"}, {kDelay, "DELAY"}, {kRange, "RANGE"}, {kDepth, "DEPTH"}}};
+constexpr std::array<modulation::Knob, 4> kKnobs = {
+    {{kRate, "RATE"}, {kDelay, "DELAY"}, {kRange, "RANGE"}, {kDepth, "DEPTH"}}};
 
 constexpr auto kWindow = modulation::sweptWindow(568, kSync, kKnobs, {484, 76, 524, 92});
 

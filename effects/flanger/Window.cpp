@@ -8,7 +8,8 @@
 namespace hv::flanger {
 namespace {
 
-constexpr std::array<modulation::Knob, 5> kKnobs = {{{kRate, "RATE"}, {kDelay, "DELAY"}, {kRange, "RANGE"}, {kFeedback, "FEEDBACK"}, {kDepth, "DEPTH"}}};
+constexpr std::array<modulation::Knob, 5> kKnobs = {
+    {{kRate, "RATE"}, {kDelay, "DELAY"}, {kRange, "RANGE"}, {kFeedback, "FEEDBACK"}, {kDepth, "DEPTH"}}};
 
 constexpr auto kWindow = modulation::sweptWindow(648, kSync, kKnobs, {568, 76, 608, 92});
 

@@ -35,10 +35,8 @@ constexpr auto sweptWindow(int width, int sync, const std::array<Knob, Knobs>& k
     views[k + 2] = rows::knob(knobs[k].tag, "Knob", {left, 32, left + 64, 96});
   }
   views[Knobs + 2] = rows::logoMenu(logo);
-  return rows::WindowTables<4, Knobs + 3>{.width = width,
-                                          .height = kWindowHeight,
-                                          .skins = {"Background", "Logo", "Knob", "Switch"},
-                                          .views = views};
+  return rows::WindowTables<4, Knobs + 3>{
+      .width = width, .height = kWindowHeight, .skins = {"Background", "Logo", "Knob", "Switch"}, .views = views};
 }
 
 // `title` heads the controls' section; the panel starts at `panelLeft`.

@@ -8,7 +8,8 @@
 namespace hv::phaser {
 namespace {
 
-constexpr std::array<modulation::Knob, 5> kKnobs = {{{kRate, "RATE"}, {kRange, "RANGE"}, {kStages, "STAGES"}, {kFeedback, "FEEDBACK"}, {kDepth, "DEPTH"}}};
+constexpr std::array<modulation::Knob, 5> kKnobs = {
+    {{kRate, "RATE"}, {kRange, "RANGE"}, {kStages, "STAGES"}, {kFeedback, "FEEDBACK"}, {kDepth, "DEPTH"}}};
 
 constexpr auto kWindow = modulation::sweptWindow(648, kSync, kKnobs, {568, 76, 608, 92});
 

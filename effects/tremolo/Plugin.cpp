@@ -13,8 +13,8 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
-  const float h = osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo),
-                           smoothers[kSmoothOscillator]);
+  const float h =
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo), smoothers[kSmoothOscillator]);
   const float g = gain(h, smooth(kSmoothDepth, unitsOf<kParameters, kDepth>()));
   left *= g;
   right *= g;

@@ -13,8 +13,8 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
-  const float h = osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo),
-                           smoothers[kSmoothOscillator]);
+  const float h =
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo), smoothers[kSmoothOscillator]);
   pan(left, right, h, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()));
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }

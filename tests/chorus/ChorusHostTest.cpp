@@ -3,8 +3,10 @@
 // and one delayed copy at Depth 1, the sweep periods in the output's level,
 // free and synced to the host's tempo, and the restart of the sweeps when
 // the transport starts or the parameters are sent again, at several rates
-// in 32-bit and 64-bit processing.
-#include "effects/chorus/Parameters.h"
+// in 32-bit and 64-bit processing; the Rate pop-up following Sync.
+#include "effects/chorus/Plugin.h"
+#include "effects/chorus/Window.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TimedRig.h"
 
@@ -12,7 +14,6 @@ namespace hv::chorus {
 namespace {
 
 using test::Precision;
-using test::TimedRig;
 
 class ChorusHost : public test::HostFixture<> {
  protected:
@@ -31,36 +32,28 @@ TEST_F(ChorusHost, IdentityNamesAndDefaults) {
 
 TEST_F(ChorusHost, DisplayTexts) {
   test::expectDisplayTexts(*plugin, {
-      {kRate, 0.0f, "0.01 Hz"},   {kRate, 0.5f, "5.01 Hz"},   {kRate, 1.0f, "20.00 Hz"},
-      {kDelay, 0.0f, "1.00 ms"},  {kDelay, 0.3f, "5.41 ms"},  {kDelay, 1.0f, "50.00 ms"},
-      {kDelay, 2.0f, "50.00 ms"}, {kRange, 0.25f, "25.0 %"},  {kSync, 1.0f, "true"},
-      {kRate, 0.0f, "8/1"},       {kRate, 0.5f, "1/2T"},      {kRate, 1.0f, "1/32T"},
+      {kRate, 0.0f, "0.01 Hz"},    {kRate, 0.5f, "5.01 Hz"},    {kRate, 1.0f, "20.00 Hz"},
+      {kDelay, 0.0f, "1.00 ms"},   {kDelay, 0.3f, "5.41 ms"},   {kDelay, 1.0f, "50.00 ms"},
+      {kDelay, 2.0f, "50.00 ms"},  {kRange, 0.25f, "25.0 %"},   {kSync, 1.0f, "true"},
+      {kRate, 0.0f, "8/1"},        {kRate, 0.5f, "1/2T"},       {kRate, 1.0f, "1/32T"},
   });
 }
 
-// Depth 0 is the dry input; Depth 1 the mean of the input and one copy at
-// the centre delay (Range 0), shared by the two samples around it, with
-// nothing after it: the Chorus feeds nothing back.
-TEST(ChorusAudio, DepthMixesTheInputWithOneDelayedCopy) {
-  const struct {
-    float rate;
-    Precision precision;
-  } cases[] = {{22050.0f, Precision::Single}, {44100.0f, Precision::Double}, {192000.0f, Precision::Single}};
-  for (const auto& c : cases) {
-    TimedRig dry(HV_CHORUS_PLUGIN, c.rate, c.precision);
-    TimedRig wet(HV_CHORUS_PLUGIN, c.rate, c.precision);
-    ASSERT_TRUE(dry.loaded() && wet.loaded());
-    dry.set(kDepth, 0.0f);
-    dry.set(kRate, 1.0f);
-    const auto left = test::noise(20000, 0.9f, 3);
-    const auto right = test::noise(20000, 0.9f, 4);
-    EXPECT_EQ(dry.run(left, right), (test::Channels{left, right})) << c.rate;
+TEST(ChorusAudio, DepthZeroPassesTheDrySignal) {
+  test::expectPassesTheInput(HV_CHORUS_PLUGIN, {{kDepth, 0.0f}, {kRate, 1.0f}}, {22050.0f, 44100.0f, 192000.0f});
+}
 
-    wet.set(kRange, 0.0f);
-    std::vector<float> impulse(static_cast<size_t>(0.1f * c.rate), 0.0f);
+// Depth 1 is the mean of the input and one copy at the centre delay (Range
+// 0), shared by the two samples around it, with nothing after it: the
+// Chorus feeds nothing back.
+TEST(ChorusAudio, DepthOneIsTheMeanOfTheInputAndOneDelayedCopy) {
+  for (float rate : {22050.0f, 44100.0f, 192000.0f}) {
+    const auto rig = test::timedRig(HV_CHORUS_PLUGIN, rate, {{kRange, 0.0f}});
+    ASSERT_TRUE(rig);
+    std::vector<float> impulse(static_cast<size_t>(0.1f * rate), 0.0f);
     impulse[0] = 0.8f;
-    const auto out = wet.run(impulse);
-    const double centre = 13.25 * 0.001 * c.rate;  // the default Delay
+    const auto out = rig->run(impulse);
+    const double centre = 13.25 * 0.001 * rate;  // the default Delay
     const size_t first = static_cast<size_t>(centre);
     const double share = centre - static_cast<double>(first);
     for (size_t n = 0; n < impulse.size(); ++n) {
@@ -68,7 +61,7 @@ TEST(ChorusAudio, DepthMixesTheInputWithOneDelayedCopy) {
       if (n == 0) expected = 0.4;
       if (n == first) expected = 0.4 * (1.0 - share);
       if (n == first + 1) expected = 0.4 * share;
-      ASSERT_NEAR(out.first[n], expected, 1e-4) << c.rate << " " << n;
+      ASSERT_NEAR(out.first[n], expected, 1e-4) << rate << " " << n;
       ASSERT_EQ(out.second[n], out.first[n]) << n;
     }
   }
@@ -87,23 +80,22 @@ TEST(ChorusAudio, SweepPeriodsFollowTheRateAndTheTempo) {
   } cases[] = {
       {22050.0f, false, 0.3f, 120.0, 4, 1.0 / (0.09 * 19.99 + 0.01)},
       {96000.0f, false, 0.3f, 120.0, 4, 1.0 / (0.09 * 19.99 + 0.01)},
-      {44100.0f, true, 0.5f, 120.0, 4, 2.0 / 3.0},   // "1/2T"
-      {48000.0f, true, 0.5f, 120.0, 8, 4.0 / 3.0},   // the same in 6/8
-      {32000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0},   // "1/4T"
+      {44100.0f, true, 0.5f, 120.0, 4, 2.0 / 3.0},  // "1/2T"
+      {48000.0f, true, 0.5f, 120.0, 8, 4.0 / 3.0},  // the same in 6/8
+      {32000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0},  // "1/4T"
   };
   for (const auto& c : cases) {
-    TimedRig rig(HV_CHORUS_PLUGIN, c.rate);
-    ASSERT_TRUE(rig.loaded());
-    rig.setTempo(c.tempo, 6, c.denominator);
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kRate, c.value);
+    const auto rig = test::timedRig(HV_CHORUS_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}},
+                                    Precision::Single, c.tempo, c.denominator);
+    ASSERT_TRUE(rig);
     const double leftSeconds = c.rightSeconds / 0.707;
     const size_t cycle = static_cast<size_t>(c.rate / 100.0f);
-    const auto out = rig.run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
+    const auto out = rig->run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
     EXPECT_NEAR(test::envelopePeriod(out.second, cycle, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
-                c.rightSeconds * 5e-3) << c.rate << " " << c.value;
-    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds,
-                leftSeconds * 5e-3) << c.rate << " " << c.value;
+                c.rightSeconds * 5e-3)
+        << c.rate << " " << c.value;
+    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds, leftSeconds * 5e-3)
+        << c.rate << " " << c.value;
   }
 }
 
@@ -112,22 +104,15 @@ TEST(ChorusAudio, SweepPeriodsFollowTheRateAndTheTempo) {
 // single-precision read position, whose last bit depends on where in the
 // ring the line stands.
 TEST(ChorusAudio, TransportStartAndRefreshRestartTheSweeps) {
-  for (bool byTransport : {true, false}) {
-    TimedRig running(HV_CHORUS_PLUGIN, 96000.0f);
-    TimedRig fresh(HV_CHORUS_PLUGIN, 96000.0f);
-    ASSERT_TRUE(running.loaded() && fresh.loaded());
-    running.set(kRate, 0.5f);
-    fresh.set(kRate, 0.5f);
-    running.run(std::vector<float>(30000, 0.0f));
-    if (byTransport) {
-      running.startTransport();
-    } else {
-      running.instance().suspend();
-      running.instance().resume();
-    }
-    const auto in = test::noise(30000, 0.5f, 9);
-    EXPECT_LT(test::largestDifference(running.run(in), fresh.run(in)), 1e-3f) << byTransport;
+  for (test::Restart restart : {test::Restart::TransportStart, test::Restart::Refresh}) {
+    test::expectRestartsLikeAFreshInstance(HV_CHORUS_PLUGIN, 96000.0f, {{kRate, 0.5f}}, restart, 1e-3f);
   }
+}
+
+// The Rate pop-up follows the Sync button as the editor shows it.
+TEST(ChorusEditor, RatePopUpFollowsSync) {
+  test::InProcessRig<Plugin, Editor> rig;
+  test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "5.01 Hz");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "dsp/QuarterSine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "dsp/QuarterSine.h"
 
 namespace hv {
 namespace {

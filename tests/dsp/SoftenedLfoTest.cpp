@@ -1,8 +1,8 @@
-#include "dsp/SoftenedLfo.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "dsp/SoftenedLfo.h"
 
 namespace hv {
 namespace {

@@ -3,8 +3,10 @@
 // and its feedback, the sweep periods in the output's level, free and
 // synced to the host's tempo, and the restart of the sweeps when the
 // transport starts or the parameters are sent again, at several rates in
-// 32-bit and 64-bit processing.
-#include "effects/flanger/Parameters.h"
+// 32-bit and 64-bit processing; the Rate pop-up following Sync.
+#include "effects/flanger/Plugin.h"
+#include "effects/flanger/Window.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TimedRig.h"
 
@@ -12,7 +14,6 @@ namespace hv::flanger {
 namespace {
 
 using test::Precision;
-using test::TimedRig;
 
 class FlangerHost : public test::HostFixture<> {
  protected:
@@ -32,28 +33,16 @@ TEST_F(FlangerHost, IdentityNamesAndDefaults) {
 
 TEST_F(FlangerHost, DisplayTexts) {
   test::expectDisplayTexts(*plugin, {
-      {kRate, 0.0f, "0.10 Hz"},   {kRate, 0.3f, "1.89 Hz"},   {kRate, 1.0f, "20.00 Hz"},
-      {kRate, 3.0f, "20.00 Hz"},  {kDelay, 0.0f, "0.10 ms"},  {kDelay, 0.7f, "4.95 ms"},
-      {kDelay, 1.0f, "10.00 ms"}, {kDelay, 2.0f, "10.00 ms"}, {kSync, 1.0f, "true"},
-      {kRate, 0.0f, "8/1"},       {kRate, 0.5f, "1/2T"},      {kRate, 1.0f, "1/32T"},
+      {kRate, 0.0f, "0.10 Hz"},    {kRate, 0.3f, "1.89 Hz"},    {kRate, 1.0f, "20.00 Hz"},
+      {kRate, 3.0f, "20.00 Hz"},   {kDelay, 0.0f, "0.10 ms"},   {kDelay, 0.7f, "4.95 ms"},
+      {kDelay, 1.0f, "10.00 ms"},  {kDelay, 2.0f, "10.00 ms"},  {kSync, 1.0f, "true"},
+      {kRate, 0.0f, "8/1"},        {kRate, 0.5f, "1/2T"},       {kRate, 1.0f, "1/32T"},
   });
 }
 
 TEST(FlangerAudio, DepthZeroPassesTheDrySignal) {
-  for (float rate : {22050.0f, 48000.0f, 192000.0f}) {
-    for (Precision precision : {Precision::Single, Precision::Double}) {
-      TimedRig rig(HV_FLANGER_PLUGIN, rate, precision);
-      ASSERT_TRUE(rig.loaded());
-      rig.set(kDepth, 0.0f);
-      rig.set(kFeedback, 1.0f);
-      rig.set(kRate, 1.0f);
-      const auto left = test::noise(20000, 0.9f, 3);
-      const auto right = test::noise(20000, 0.9f, 4);
-      const auto out = rig.run(left, right);
-      EXPECT_EQ(out.first, left) << rate;
-      EXPECT_EQ(out.second, right) << rate;
-    }
-  }
+  test::expectPassesTheInput(HV_FLANGER_PLUGIN, {{kDepth, 0.0f}, {kFeedback, 1.0f}, {kRate, 1.0f}},
+                             {22050.0f, 48000.0f, 192000.0f});
 }
 
 // Range 0 holds the delay at its centre: an impulse comes out at once and
@@ -65,17 +54,15 @@ TEST(FlangerAudio, RangeZeroTapsTheImpulseAtTheCentreDelay) {
     float rate;
     float depth;
     Precision precision;
-  } cases[] = {{44100.0f, 1.0f, Precision::Single}, {44100.0f, 0.6f, Precision::Double},
-               {96000.0f, 1.0f, Precision::Single}};
+  } cases[] = {
+      {44100.0f, 1.0f, Precision::Single}, {44100.0f, 0.6f, Precision::Double}, {96000.0f, 1.0f, Precision::Single}};
   for (const auto& c : cases) {
-    TimedRig rig(HV_FLANGER_PLUGIN, c.rate, c.precision);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kRange, 0.0f);
-    rig.set(kFeedback, 0.0f);
-    rig.set(kDepth, c.depth);
+    const auto rig =
+        test::timedRig(HV_FLANGER_PLUGIN, c.rate, {{kRange, 0.0f}, {kFeedback, 0.0f}, {kDepth, c.depth}}, c.precision);
+    ASSERT_TRUE(rig);
     std::vector<float> impulse(2000, 0.0f);
     impulse[0] = 1.0f;
-    const auto out = rig.run(impulse);
+    const auto out = rig->run(impulse);
     const double centre = 2.575 * 0.001 * c.rate;  // the default Delay
     const size_t first = static_cast<size_t>(centre);
     const double share = centre - static_cast<double>(first);
@@ -96,14 +83,13 @@ TEST(FlangerAudio, RangeZeroTapsTheImpulseAtTheCentreDelay) {
 // Feedback of 4 plays the same.
 TEST(FlangerAudio, FullFeedbackDecaysByNinetyNinePercentPerPass) {
   for (float feedback : {1.0f, 4.0f}) {
-    TimedRig rig(HV_FLANGER_PLUGIN, 48000.0f);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kRange, 0.0f);
-    rig.set(kFeedback, feedback);
-    rig.set(kDelay, std::sqrt(0.9f / 9.9f));  // 1 ms
+    const float oneMs = std::sqrt(0.9f / 9.9f);
+    const auto rig =
+        test::timedRig(HV_FLANGER_PLUGIN, 48000.0f, {{kRange, 0.0f}, {kFeedback, feedback}, {kDelay, oneMs}});
+    ASSERT_TRUE(rig);
     std::vector<float> impulse(48000, 0.0f);
     impulse[0] = 1.0f;
-    const auto out = rig.run(impulse);
+    const auto out = rig->run(impulse);
     float echo = 0.5f;
     for (size_t k = 0; k < 200; ++k) {
       const size_t at = 48 + 49 * k;
@@ -126,26 +112,24 @@ TEST(FlangerAudio, SweepPeriodsFollowTheRateAndTheTempo) {
     int denominator;
     double rightSeconds;
   } cases[] = {
-      {22050.0f, false, 0.141776f, 120.0, 4, 2.0},
-      {96000.0f, false, 0.141776f, 120.0, 4, 2.0},
+      {22050.0f, false, 0.141776f, 120.0, 4, 2.0}, {96000.0f, false, 0.141776f, 120.0, 4, 2.0},
       {44100.0f, true, 0.5f, 120.0, 4, 2.0 / 3.0},  // "1/2T"
       {44100.0f, true, 0.5f, 120.0, 8, 4.0 / 3.0},  // the same in 6/8
       {48000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0},  // "1/4T"
   };
   for (const auto& c : cases) {
-    TimedRig rig(HV_FLANGER_PLUGIN, c.rate);
-    ASSERT_TRUE(rig.loaded());
-    rig.setTempo(c.tempo, 6, c.denominator);
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kRate, c.value);
-    rig.set(kFeedback, 0.0f);
+    const auto rig =
+        test::timedRig(HV_FLANGER_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}},
+                       Precision::Single, c.tempo, c.denominator);
+    ASSERT_TRUE(rig);
     const double leftSeconds = c.rightSeconds / 0.707;
     const size_t cycle = static_cast<size_t>(c.rate / 200.0f);  // the comb's notch passes 200 Hz
-    const auto out = rig.run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
+    const auto out = rig->run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
     EXPECT_NEAR(test::envelopePeriod(out.second, cycle, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
-                c.rightSeconds * 5e-3) << c.rate << " " << c.value;
-    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds,
-                leftSeconds * 5e-3) << c.rate << " " << c.value;
+                c.rightSeconds * 5e-3)
+        << c.rate << " " << c.value;
+    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds, leftSeconds * 5e-3)
+        << c.rate << " " << c.value;
   }
 }
 
@@ -153,20 +137,15 @@ TEST(FlangerAudio, SweepPeriodsFollowTheRateAndTheTempo) {
 // restart both sweeps at the centre delay, moving towards longer delays:
 // the output is that of a fresh instance.
 TEST(FlangerAudio, TransportStartAndRefreshRestartTheSweeps) {
-  for (bool byTransport : {true, false}) {
-    TimedRig running(HV_FLANGER_PLUGIN, 44100.0f, Precision::Double);
-    TimedRig fresh(HV_FLANGER_PLUGIN, 44100.0f, Precision::Double);
-    ASSERT_TRUE(running.loaded() && fresh.loaded());
-    running.run(std::vector<float>(30000, 0.0f));
-    if (byTransport) {
-      running.startTransport();
-    } else {
-      running.instance().suspend();
-      running.instance().resume();
-    }
-    const auto in = test::noise(30000, 0.5f, 9);
-    EXPECT_LT(test::largestDifference(running.run(in), fresh.run(in)), 1e-4f) << byTransport;
+  for (test::Restart restart : {test::Restart::TransportStart, test::Restart::Refresh}) {
+    test::expectRestartsLikeAFreshInstance(HV_FLANGER_PLUGIN, 44100.0f, {}, restart, 1e-4f);
   }
+}
+
+// The Rate pop-up follows the Sync button as the editor shows it.
+TEST(FlangerEditor, RatePopUpFollowsSync) {
+  test::InProcessRig<Plugin, Editor> rig;
+  test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "5.07 Hz");
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ StereoModulatedDelay flangerAt(float sampleRate) {
 }
 
 // Left and right outputs for an impulse at frame 0.
-std::vector<std::pair<float, float>> impulseResponse(StereoModulatedDelay& pair,
-                                                     const SweptDelayFrame& frame, int length) {
+std::vector<std::pair<float, float>> impulseResponse(StereoModulatedDelay& pair, const SweptDelayFrame& frame,
+                                                     int length) {
   std::vector<std::pair<float, float>> out;
   for (int n = 0; n < length; ++n) {
     float l = n == 0 ? 1.0f : 0.0f;

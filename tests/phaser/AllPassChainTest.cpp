@@ -1,5 +1,3 @@
-#include "effects/phaser/AllPassChain.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "effects/phaser/AllPassChain.h"
 #include "effects/phaser/Parameters.h"
 #include "effects/phaser/StereoChains.h"
 #include "tests/dsp/Signals.h"
@@ -44,8 +43,7 @@ double measuredGain(AllPassChain& chain, double hz, double sampleRate) {
 }
 
 // y = (1 - d) x + d A / (1 - g z^-1 A), A = ((a - z^-1) / (1 - a z^-1))^N.
-double expectedGain(int32_t stages, double w, double loopGain, double depth, double hz,
-                    double sampleRate) {
+double expectedGain(int32_t stages, double w, double loopGain, double depth, double hz, double sampleRate) {
   const double a = (1.0 - w) / (1.0 + w);
   const std::complex<double> zInv = std::polar(1.0, -2.0 * test::kPi * hz / sampleRate);
   const std::complex<double> allPass = std::pow((a - zInv) / (1.0 - a * zInv), stages);
@@ -58,15 +56,15 @@ TEST(AllPassChain, ResponseMatchesTheStagesAndTheLoop) {
     float w;
     float loopGain;
     float depth;
-  } cases[] = {{4, 0.1f, 0.0f, 0.5f},   {12, 0.05f, 0.0f, 1.0f},  {6, 0.08f, 0.0f, 0.3f},
-               {4, 0.1f, 0.475f, 0.5f}, {2, 0.2f, 0.95f, 1.0f},   {8, 0.12f, 0.95f, 0.5f}};
+  } cases[] = {{4, 0.1f, 0.0f, 0.5f},   {12, 0.05f, 0.0f, 1.0f}, {6, 0.08f, 0.0f, 0.3f},
+               {4, 0.1f, 0.475f, 0.5f}, {2, 0.2f, 0.95f, 1.0f},  {8, 0.12f, 0.95f, 0.5f}};
   for (const auto& c : cases) {
     for (double hz : {150.0, 900.0, 2500.0, 7000.0}) {
       AllPassChain chain = fixedChain(44100.0f, c.stages, c.w, c.loopGain, c.depth);
       const double expected = expectedGain(c.stages, c.w, c.loopGain, c.depth, hz, 44100.0);
       EXPECT_NEAR(measuredGain(chain, hz, 44100.0), expected, 2e-3 + expected * 2e-3)
-          << c.stages << " stages, w " << c.w << ", loop " << c.loopGain << ", depth " << c.depth
-          << ", " << hz << " Hz";
+          << c.stages << " stages, w " << c.w << ", loop " << c.loopGain << ", depth " << c.depth << ", " << hz
+          << " Hz";
     }
   }
 }
@@ -87,8 +85,7 @@ struct Turns {
 
 // Runs the stereo chains in blocks as the effect does and records where each
 // side's sweep turns at the bottom.
-void runSweeps(StereoChains& chains, const SweepSettings& settings, int frames, Turns& left,
-               Turns& right) {
+void runSweeps(StereoChains& chains, const SweepSettings& settings, int frames, Turns& left, Turns& right) {
   const int block = 512;
   for (int n = 0; n < frames; ++n) {
     if (n % block == 0) chains.beginBlock(settings);
@@ -97,8 +94,8 @@ void runSweeps(StereoChains& chains, const SweepSettings& settings, int frames, 
     float l = 0.1f;
     float r = 0.1f;
     chains.process(l, r, 0.5f, 0.5f);
-    for (auto [chain, turns, was] : {std::tuple{&chains.left, &left, leftWasDescending},
-                                     std::tuple{&chains.right, &right, rightWasDescending}}) {
+    for (auto [chain, turns, was] :
+         {std::tuple{&chains.left, &left, leftWasDescending}, std::tuple{&chains.right, &right, rightWasDescending}}) {
       if (was && !chain->descending) turns->bottoms.push_back(n);
       turns->lowest = std::fmin(turns->lowest, chain->sweep);
       turns->highest = std::fmax(turns->highest, chain->sweep);

@@ -2,8 +2,10 @@
 // defaults and texts; the dry signal at Depth 0, the sweep periods in the
 // output's level, free and synced to the host's tempo, the restart when the
 // transport starts, and stored values beyond 0..1, at several rates in
-// 32-bit and 64-bit processing.
-#include "effects/phaser/Parameters.h"
+// 32-bit and 64-bit processing; the Rate pop-up following Sync.
+#include "effects/phaser/Plugin.h"
+#include "effects/phaser/Window.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TimedRig.h"
 
@@ -11,7 +13,6 @@ namespace hv::phaser {
 namespace {
 
 using test::Precision;
-using test::TimedRig;
 
 class PhaserHost : public test::HostFixture<> {
  protected:
@@ -33,11 +34,11 @@ TEST_F(PhaserHost, IdentityNamesAndDefaults) {
 // rate shows the note value while the stored Sync is on.
 TEST_F(PhaserHost, DisplayTexts) {
   test::expectDisplayTexts(*plugin, {
-      {kRange, 0.0f, "200 Hz"},   {kRange, 0.06f, "300 Hz"},  {kRange, 1.0f, "2000 Hz"},
-      {kStages, 0.19f, "2"},      {kStages, 0.2f, "4"},       {kStages, 0.99f, "10"},
-      {kStages, 1.0f, "12"},      {kStages, 1.5f, "12"},      {kStages, -2.0f, "2"},
-      {kRate, 0.0f, "0.01 Hz"},   {kRate, 1.0f, "10.00 Hz"},  {kFeedback, 1.0f, "100.0 %"},
-      {kSync, 1.0f, "true"},      {kRate, 0.0f, "8/1"},       {kRate, 0.5f, "1/2T"},
+      {kRange, 0.0f, "200 Hz"},      {kRange, 0.06f, "300 Hz"},     {kRange, 1.0f, "2000 Hz"},
+      {kStages, 0.19f, "2"},         {kStages, 0.2f, "4"},          {kStages, 0.99f, "10"},
+      {kStages, 1.0f, "12"},         {kStages, 1.5f, "12"},         {kStages, -2.0f, "2"},
+      {kRate, 0.0f, "0.01 Hz"},      {kRate, 1.0f, "10.00 Hz"},     {kFeedback, 1.0f, "100.0 %"},
+      {kSync, 1.0f, "true"},         {kRate, 0.0f, "8/1"},          {kRate, 0.5f, "1/2T"},
       {kRate, 1.0f, "1/32T"},
   });
 }
@@ -45,21 +46,8 @@ TEST_F(PhaserHost, DisplayTexts) {
 // Depth 0 is the dry input, bit for bit, whatever the sweep and the feedback
 // do, at every rate and in both process loops.
 TEST(PhaserAudio, DepthZeroPassesTheDrySignal) {
-  for (float rate : {22050.0f, 44100.0f, 96000.0f, 192000.0f}) {
-    for (Precision precision : {Precision::Single, Precision::Double}) {
-      TimedRig rig(HV_PHASER_PLUGIN, rate, precision);
-      ASSERT_TRUE(rig.loaded());
-      rig.set(kDepth, 0.0f);
-      rig.set(kFeedback, 1.0f);
-      rig.set(kStages, 1.0f);
-      rig.set(kRate, 1.0f);
-      const auto left = test::noise(20000, 0.9f, 3);
-      const auto right = test::noise(20000, 0.9f, 4);
-      const auto out = rig.run(left, right);
-      EXPECT_EQ(out.first, left) << rate;
-      EXPECT_EQ(out.second, right) << rate;
-    }
-  }
+  test::expectPassesTheInput(HV_PHASER_PLUGIN, {{kDepth, 0.0f}, {kFeedback, 1.0f}, {kStages, 1.0f}, {kRate, 1.0f}},
+                             {22050.0f, 44100.0f, 96000.0f, 192000.0f});
 }
 
 // The level of a steady tone rises and falls as the notches sweep past it:
@@ -89,44 +77,30 @@ TEST(PhaserAudio, SweepPeriodsFollowTheRateAndTheTempo) {
       {32000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0, 1.0},
   };
   for (const auto& c : cases) {
-    TimedRig rig(HV_PHASER_PLUGIN, c.rate);
-    ASSERT_TRUE(rig.loaded());
-    rig.setTempo(c.tempo, 6, c.denominator);
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kRate, c.value);
-    rig.set(kFeedback, 0.0f);
+    const auto rig =
+        test::timedRig(HV_PHASER_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}},
+                       Precision::Single, c.tempo, c.denominator);
+    ASSERT_TRUE(rig);
     const size_t cycle = static_cast<size_t>(c.rate / 400.0f);  // a tone near 400 Hz
     const double longest = std::max(c.rightSeconds, c.leftSeconds) * c.rate;
-    const auto out = rig.run(test::tone(static_cast<size_t>(2.5 * longest), cycle, 0.5f));
+    const auto out = rig->run(test::tone(static_cast<size_t>(2.5 * longest), cycle, 0.5f));
     const size_t window = cycle * (c.rate > 40000.0f ? 8 : 4);
     EXPECT_NEAR(test::envelopePeriod(out.second, window, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
-                c.rightSeconds * 1e-2) << c.rate << " " << c.value;
+                c.rightSeconds * 1e-2)
+        << c.rate << " " << c.value;
     EXPECT_NEAR(test::envelopePeriod(out.first, window, c.leftSeconds * c.rate) / c.rate, c.leftSeconds,
-                c.leftSeconds * 1e-2) << c.rate << " " << c.value;
+                c.leftSeconds * 1e-2)
+        << c.rate << " " << c.value;
   }
 }
 
 // After the host's transport starts, both sweeps begin again at 100 Hz: the
-// output is what a fresh instance started with the transport plays. (The
-// sweep that was falling turns at the bottom a sample or two late.)
+// output is what a fresh instance started with the transport plays. (Then
+// at 2.5 Hz the right sweep is falling; it turns at the bottom a sample or
+// two late.)
 TEST(PhaserAudio, TransportStartRestartsTheSweeps) {
-  for (Precision precision : {Precision::Single, Precision::Double}) {
-    TimedRig running(HV_PHASER_PLUGIN, 48000.0f, precision);
-    TimedRig fresh(HV_PHASER_PLUGIN, 48000.0f, precision);
-    TimedRig unstarted(HV_PHASER_PLUGIN, 48000.0f, precision);
-    ASSERT_TRUE(running.loaded() && fresh.loaded() && unstarted.loaded());
-    // 2.7 s: the right sweep is falling, the left one still rising.
-    running.run(std::vector<float>(129600, 0.0f));
-    unstarted.run(std::vector<float>(129600, 0.0f));
-    running.startTransport();
-    fresh.startTransport();
-    const auto in = test::noise(48000, 0.5f, 9);
-    const auto restarted = running.run(in);
-    const auto reference = fresh.run(in);
-    const auto playedOn = unstarted.run(in);
-    EXPECT_LT(test::largestDifference(restarted, reference), 2e-3f);
-    EXPECT_GT(test::largestDifference(playedOn, reference), 0.1f);
-  }
+  test::expectRestartsLikeAFreshInstance(HV_PHASER_PLUGIN, 48000.0f, {{kRate, 0.5f}}, test::Restart::TransportStart,
+                                         2e-3f);
 }
 
 // A stored Stages or Feedback beyond 0..1 (a preset line, a host) plays as
@@ -135,24 +109,28 @@ TEST(PhaserAudio, StoredValuesBeyondTheRangePlayAsItsEnds) {
   const struct {
     int index;
     float stored, end;
-  } cases[] = {{kStages, 1.5f, 1.0f}, {kStages, 1e9f, 1.0f}, {kStages, -3.0f, 0.0f}, {kFeedback, 4.0f, 1.0f},
+  } cases[] = {{kStages, 1.5f, 1.0f},
+               {kStages, 1e9f, 1.0f},
+               {kStages, -3.0f, 0.0f},
+               {kFeedback, 4.0f, 1.0f},
                {kFeedback, -1.0f, 0.0f}};
   const auto in = test::noise(30000, 0.7f, 5);
+  const test::Settings wide = {{kRate, 1.0f}, {kRange, 1.0f}, {kDepth, 1.0f}};
   for (const auto& c : cases) {
-    TimedRig stored(HV_PHASER_PLUGIN, 22050.0f);
-    TimedRig atTheEnd(HV_PHASER_PLUGIN, 22050.0f);
-    ASSERT_TRUE(stored.loaded() && atTheEnd.loaded());
-    for (TimedRig* rig : {&stored, &atTheEnd}) {
-      rig->set(kRate, 1.0f);
-      rig->set(kRange, 1.0f);
-      rig->set(kDepth, 1.0f);
-    }
-    stored.set(c.index, c.stored);
-    atTheEnd.set(c.index, c.end);
-    const auto out = stored.run(in);
-    EXPECT_EQ(out, atTheEnd.run(in)) << c.index << " " << c.stored;
+    test::Settings stored = wide;
+    test::Settings atTheEnd = wide;
+    stored.emplace_back(c.index, c.stored);
+    atTheEnd.emplace_back(c.index, c.end);
+    const auto out = test::timedRig(HV_PHASER_PLUGIN, 22050.0f, stored)->run(in);
+    EXPECT_EQ(out, test::timedRig(HV_PHASER_PLUGIN, 22050.0f, atTheEnd)->run(in)) << c.index << " " << c.stored;
     EXPECT_LE(test::peak(out.first), 1.41254f);  // the forced clip
   }
+}
+
+// The Rate pop-up follows the Sync button as the editor shows it.
+TEST(PhaserEditor, RatePopUpFollowsSync) {
+  test::InProcessRig<Plugin, Editor> rig;
+  test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "2.51 Hz");
 }
 
 }  // namespace

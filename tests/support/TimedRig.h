@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/HostContext.h"
@@ -55,7 +57,8 @@ class TimedRig {
     for (size_t start = 0; start < left.size(); start += 512) {
       const size_t n = std::min<size_t>(512, left.size() - start);
       const std::vector<float> l(left.begin() + static_cast<long>(start), left.begin() + static_cast<long>(start + n));
-      const std::vector<float> r(right.begin() + static_cast<long>(start), right.begin() + static_cast<long>(start + n));
+      const std::vector<float> r(right.begin() + static_cast<long>(start),
+                                 right.begin() + static_cast<long>(start + n));
       const auto o = precision == Precision::Double ? wideBlock(l, r) : processBlock<float>(*plugin, {l, r});
       out.first.insert(out.first.end(), o[0].begin(), o[0].end());
       out.second.insert(out.second.end(), o[1].begin(), o[1].end());
@@ -87,6 +90,38 @@ class TimedRig {
   Precision precision;
 };
 
+// Parameter settings: index and value.
+using Settings = std::vector<std::pair<int, float>>;
+
+// A rig at `rate` with `settings` and the host at `tempo` in n/`denominator`.
+inline std::unique_ptr<TimedRig> timedRig(const std::string& path, float rate, const Settings& settings,
+                                          Precision precision = Precision::Single, double tempo = 120.0,
+                                          int denominator = 4) {
+  auto rig = std::make_unique<TimedRig>(path, rate, precision);
+  EXPECT_TRUE(rig->loaded()) << path;
+  if (!rig->loaded()) return nullptr;
+  rig->setTempo(tempo, 4, denominator);
+  for (const auto& [index, value] : settings) rig->set(index, value);
+  return rig;
+}
+
+// With `settings` the output is the input, bit for bit, at each rate in
+// both process loops.
+inline void expectPassesTheInput(const std::string& path, const Settings& settings,
+                                 std::initializer_list<float> rates) {
+  const auto left = noise(20000, 0.9f, 3);
+  const auto right = noise(20000, 0.9f, 4);
+  for (float rate : rates) {
+    for (Precision precision : {Precision::Single, Precision::Double}) {
+      const auto rig = timedRig(path, rate, settings, precision);
+      if (!rig) return;
+      const Channels out = rig->run(left, right);
+      EXPECT_EQ(out.first, left) << rate;
+      EXPECT_EQ(out.second, right) << rate;
+    }
+  }
+}
+
 // The largest difference between two renders of equal length, on either
 // channel, from frame `from` on.
 inline float largestDifference(const Channels& a, const Channels& b, size_t from = 0) {
@@ -97,13 +132,41 @@ inline float largestDifference(const Channels& a, const Channels& b, size_t from
   return largest;
 }
 
+enum class Restart { TransportStart, Refresh };
+
+// After 30000 frames of silence with `settings`, a transport start or a
+// refresh (suspend and resume) makes the output that of a fresh instance
+// whose transport starts with it: within `tolerance` of it, while the same
+// instance played on without the restart differs by more than 0.05.
+inline void expectRestartsLikeAFreshInstance(const std::string& path, float rate, const Settings& settings,
+                                             Restart restart, float tolerance) {
+  const auto running = timedRig(path, rate, settings, Precision::Double);
+  const auto playedOn = timedRig(path, rate, settings, Precision::Double);
+  const auto fresh = timedRig(path, rate, settings, Precision::Double);
+  if (!running || !playedOn || !fresh) return;
+  const std::vector<float> silence(30000, 0.0f);
+  running->run(silence);
+  playedOn->run(silence);
+  if (restart == Restart::TransportStart) {
+    running->startTransport();
+  } else {
+    running->instance().suspend();
+    running->instance().resume();
+  }
+  fresh->startTransport();
+  const auto in = noise(30000, 0.5f, 9);
+  const Channels reference = fresh->run(in);
+  EXPECT_LT(largestDifference(running->run(in), reference), tolerance);
+  EXPECT_GT(largestDifference(playedOn->run(in), reference), 0.05f);
+}
+
 // A tone of exactly `period` samples per cycle, so that windows of whole
 // cycles measure its level without ripple.
 inline std::vector<float> tone(size_t frames, size_t period, float amplitude) {
   std::vector<float> out(frames);
   for (size_t i = 0; i < frames; ++i)
-    out[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * static_cast<double>(i % period) /
-                                                     static_cast<double>(period)));
+    out[i] = amplitude *
+             static_cast<float>(std::sin(2.0 * M_PI * static_cast<double>(i % period) / static_cast<double>(period)));
   return out;
 }
 

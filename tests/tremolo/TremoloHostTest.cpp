@@ -3,8 +3,10 @@
 // following the cosine, the square inverted below the centre with softened
 // edges, the rates free and synced to the host's tempo, and the restart at
 // the top of the cosine when the transport starts, at several rates in
-// 32-bit and 64-bit processing.
-#include "effects/tremolo/Parameters.h"
+// 32-bit and 64-bit processing; the Rate pop-up following Sync.
+#include "effects/tremolo/Plugin.h"
+#include "effects/tremolo/Window.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/TimedRig.h"
 
@@ -12,7 +14,6 @@ namespace hv::tremolo {
 namespace {
 
 using test::Precision;
-using test::TimedRig;
 
 constexpr float kShapeSquare = 0.5f;
 // The free Rate of 1 Hz.
@@ -34,31 +35,19 @@ TEST_F(TremoloHost, IdentityNamesAndDefaults) {
 
 TEST_F(TremoloHost, DisplayTexts) {
   test::expectDisplayTexts(*plugin, {
-      {kShape, 0.29f, "Sine"},    {kShape, 0.3f, "Square"},   {kShape, 0.59f, "Square"},
-      {kShape, 0.6f, "Saw"},      {kShape, 1.0f, "Saw"},      {kDepth, 0.75f, "+50.0 %"},
-      {kDepth, 0.25f, "-50.0 %"}, {kDepth, 1.0f, "+100.0 %"}, {kRate, 0.5f, "5.375 Hz"},
-      {kRate, 1.0f, "20.000 Hz"}, {kSync, 1.0f, "true"},      {kRate, 0.0f, "2/1"},
-      {kRate, 0.27f, "1/2D"},     {kRate, 0.52f, "1/4T"},     {kRate, 1.0f, "1/32T"},
+      {kShape, 0.29f, "Sine"},     {kShape, 0.3f, "Square"},    {kShape, 0.59f, "Square"},
+      {kShape, 0.6f, "Saw"},       {kShape, 1.0f, "Saw"},       {kDepth, 0.75f, "+50.0 %"},
+      {kDepth, 0.25f, "-50.0 %"},  {kDepth, 1.0f, "+100.0 %"},  {kRate, 0.5f, "5.375 Hz"},
+      {kRate, 1.0f, "20.000 Hz"},  {kSync, 1.0f, "true"},       {kRate, 0.0f, "2/1"},
+      {kRate, 0.27f, "1/2D"},      {kRate, 0.52f, "1/4T"},      {kRate, 1.0f, "1/32T"},
   });
 }
 
 // At the centre Depth the signal passes untouched, whatever the shape and
 // the rate.
 TEST(TremoloAudio, CentredDepthLeavesTheSignalAlone) {
-  const struct {
-    float rate;
-    float shape;
-    Precision precision;
-  } cases[] = {{22050.0f, 0.0f, Precision::Single}, {44100.0f, kShapeSquare, Precision::Double},
-               {192000.0f, 1.0f, Precision::Single}};
-  for (const auto& c : cases) {
-    TimedRig rig(HV_TREMOLO_PLUGIN, c.rate, c.precision);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kShape, c.shape);
-    rig.set(kRate, 1.0f);
-    const auto left = test::noise(20000, 0.9f, 3);
-    const auto right = test::noise(20000, 0.9f, 4);
-    EXPECT_EQ(rig.run(left, right), (test::Channels{left, right})) << c.rate;
+  for (float shape : {0.0f, kShapeSquare, 1.0f}) {
+    test::expectPassesTheInput(HV_TREMOLO_PLUGIN, {{kShape, shape}, {kRate, 1.0f}}, {22050.0f, 192000.0f});
   }
 }
 
@@ -67,12 +56,10 @@ TEST(TremoloAudio, CentredDepthLeavesTheSignalAlone) {
 // phase).
 TEST(TremoloAudio, FullDepthFollowsTheCosine) {
   for (float rate : {22050.0f, 96000.0f}) {
-    TimedRig rig(HV_TREMOLO_PLUGIN, rate, Precision::Double);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(kDepth, 1.0f);
-    rig.set(kRate, kOneHertz);
+    const auto rig = test::timedRig(HV_TREMOLO_PLUGIN, rate, {{kDepth, 1.0f}, {kRate, kOneHertz}}, Precision::Double);
+    ASSERT_TRUE(rig);
     const size_t second = static_cast<size_t>(rate);
-    const auto out = rig.run(std::vector<float>(2 * second, 0.5f));
+    const auto out = rig->run(std::vector<float>(2 * second, 0.5f));
     for (size_t n = 0; n < out.first.size(); n += 37) {
       const double gain = 0.5 * (1.0 + std::cos(2.0 * M_PI * static_cast<double>(n) / rate));
       ASSERT_NEAR(out.first[n], 0.5 * gain, 1e-3) << rate << " " << n;
@@ -84,18 +71,14 @@ TEST(TremoloAudio, FullDepthFollowsTheCosine) {
 // Depth 0 with the square: the gain alternates between 0 and 1 opposite to
 // Depth 1's, and the 40 ms smoother softens every edge alike.
 TEST(TremoloAudio, DepthZeroInvertsTheSquareWithSoftenedEdges) {
-  TimedRig upright(HV_TREMOLO_PLUGIN);
-  TimedRig inverted(HV_TREMOLO_PLUGIN);
-  ASSERT_TRUE(upright.loaded() && inverted.loaded());
-  for (TimedRig* rig : {&upright, &inverted}) {
-    rig->set(kShape, kShapeSquare);
-    rig->set(kRate, kOneHertz);
-  }
-  upright.set(kDepth, 1.0f);
-  inverted.set(kDepth, 0.0f);
+  const auto upright =
+      test::timedRig(HV_TREMOLO_PLUGIN, 44100.0f, {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 1.0f}});
+  const auto inverted =
+      test::timedRig(HV_TREMOLO_PLUGIN, 44100.0f, {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 0.0f}});
+  ASSERT_TRUE(upright && inverted);
   const std::vector<float> unit(3 * 44100, 1.0f);
-  const auto up = upright.run(unit).first;
-  const auto down = inverted.run(unit).first;
+  const auto up = upright->run(unit).first;
+  const auto down = inverted->run(unit).first;
   float largestStep = 0.0f;
   for (size_t n = 0; n < unit.size(); ++n) {
     ASSERT_NEAR(up[n] + down[n], 1.0f, 1e-6f) << n;
@@ -117,18 +100,16 @@ TEST(TremoloAudio, RatesFollowTheKnobAndTheTempo) {
     int denominator;
     double hz;
   } cases[] = {
-      {44100.0f, false, 0.0f, 4, 0.5},  {96000.0f, false, 1.0f, 4, 20.0}, {22050.0f, true, 0.0f, 4, 0.25},
-      {48000.0f, true, 1.0f, 4, 24.0},  {44100.0f, true, 1.0f, 8, 12.0},  {32000.0f, true, 0.52f, 4, 3.0},
+      {44100.0f, false, 0.0f, 4, 0.5}, {96000.0f, false, 1.0f, 4, 20.0}, {22050.0f, true, 0.0f, 4, 0.25},
+      {48000.0f, true, 1.0f, 4, 24.0}, {44100.0f, true, 1.0f, 8, 12.0},  {32000.0f, true, 0.52f, 4, 3.0},
   };
   for (const auto& c : cases) {
-    TimedRig rig(HV_TREMOLO_PLUGIN, c.rate);
-    ASSERT_TRUE(rig.loaded());
-    rig.setTempo(120.0, 6, c.denominator);
-    rig.set(kSync, c.sync ? 1.0f : 0.0f);
-    rig.set(kRate, c.value);
-    rig.set(kDepth, 1.0f);
+    const auto rig =
+        test::timedRig(HV_TREMOLO_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kDepth, 1.0f}},
+                       Precision::Single, 120.0, c.denominator);
+    ASSERT_TRUE(rig);
     const double period = c.rate / c.hz;
-    const auto out = rig.run(std::vector<float>(static_cast<size_t>(2.5 * period), 0.5f));
+    const auto out = rig->run(std::vector<float>(static_cast<size_t>(2.5 * period), 0.5f));
     const size_t window = std::max<size_t>(1, static_cast<size_t>(period / 400.0));
     EXPECT_NEAR(test::envelopePeriod(out.first, window, period) / c.rate, 1.0 / c.hz, 5e-3 / c.hz)
         << c.rate << " " << c.value;
@@ -138,20 +119,14 @@ TEST(TremoloAudio, RatesFollowTheKnobAndTheTempo) {
 // After a transport start the cosine begins again at its top (gain 1): the
 // output is that of a fresh instance.
 TEST(TremoloAudio, TransportStartRestartsAtTheTop) {
-  TimedRig running(HV_TREMOLO_PLUGIN, 48000.0f, Precision::Double);
-  TimedRig fresh(HV_TREMOLO_PLUGIN, 48000.0f, Precision::Double);
-  ASSERT_TRUE(running.loaded() && fresh.loaded());
-  for (TimedRig* rig : {&running, &fresh}) {
-    rig->set(kDepth, 1.0f);
-    rig->set(kRate, 0.3f);
-  }
-  running.run(test::noise(20000, 0.5f, 2));
-  running.startTransport();
-  fresh.startTransport();
-  const auto in = test::noise(20000, 0.5f, 9);
-  const auto restarted = running.run(in);
-  EXPECT_EQ(restarted.first[0], in[0]);
-  EXPECT_LT(test::largestDifference(restarted, fresh.run(in)), 1e-6f);
+  test::expectRestartsLikeAFreshInstance(HV_TREMOLO_PLUGIN, 48000.0f, {{kDepth, 1.0f}, {kRate, 0.3f}},
+                                         test::Restart::TransportStart, 1e-6f);
+}
+
+// The Rate pop-up follows the Sync button as the editor shows it.
+TEST(TremoloEditor, RatePopUpFollowsSync) {
+  test::InProcessRig<Plugin, Editor> rig;
+  test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {316, 48}, "1/4T", "5.375 Hz");
 }
 
 }  // namespace
