@@ -118,18 +118,9 @@ TEST(FlangerAudio, SweepPeriodsFollowTheRateAndTheTempo) {
       {48000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0},  // "1/4T"
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_FLANGER_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}},
-                       Precision::Single, c.tempo, c.denominator);
-    ASSERT_TRUE(rig);
-    const double leftSeconds = c.rightSeconds / 0.707;
-    const size_t cycle = static_cast<size_t>(c.rate / 200.0f);  // the comb's notch passes 200 Hz
-    const auto out = rig->run(test::tone(static_cast<size_t>(2.5 * leftSeconds * c.rate), cycle, 0.5f));
-    EXPECT_NEAR(test::envelopePeriod(out.second, cycle, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
-                c.rightSeconds * 5e-3)
-        << c.rate << " " << c.value;
-    EXPECT_NEAR(test::envelopePeriod(out.first, cycle, leftSeconds * c.rate) / c.rate, leftSeconds, leftSeconds * 5e-3)
-        << c.rate << " " << c.value;
+    test::expectLevelPeriods(HV_FLANGER_PLUGIN, c.rate,
+                             {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}}, c.tempo,
+                             c.denominator, 200.0f, c.rightSeconds, c.rightSeconds / 0.707, 5e-3);
   }
 }
 

@@ -77,20 +77,9 @@ TEST(PhaserAudio, SweepPeriodsFollowTheRateAndTheTempo) {
       {32000.0f, true, 0.62f, 90.0, 4, 4.0 / 9.0, 1.0},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_PHASER_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}},
-                       Precision::Single, c.tempo, c.denominator);
-    ASSERT_TRUE(rig);
-    const size_t cycle = static_cast<size_t>(c.rate / 400.0f);  // a tone near 400 Hz
-    const double longest = std::max(c.rightSeconds, c.leftSeconds) * c.rate;
-    const auto out = rig->run(test::tone(static_cast<size_t>(2.5 * longest), cycle, 0.5f));
-    const size_t window = cycle * (c.rate > 40000.0f ? 8 : 4);
-    EXPECT_NEAR(test::envelopePeriod(out.second, window, c.rightSeconds * c.rate) / c.rate, c.rightSeconds,
-                c.rightSeconds * 1e-2)
-        << c.rate << " " << c.value;
-    EXPECT_NEAR(test::envelopePeriod(out.first, window, c.leftSeconds * c.rate) / c.rate, c.leftSeconds,
-                c.leftSeconds * 1e-2)
-        << c.rate << " " << c.value;
+    test::expectLevelPeriods(HV_PHASER_PLUGIN, c.rate,
+                             {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kFeedback, 0.0f}}, c.tempo,
+                             c.denominator, 400.0f, c.rightSeconds, c.leftSeconds, 1e-2);
   }
 }
 

@@ -211,4 +211,30 @@ inline double envelopePeriod(const std::vector<float>& x, size_t window, double 
   return (static_cast<double>(shortest - 1 + best) + offset) * static_cast<double>(window);
 }
 
+// A steady input through the effect at `rate` with `settings`, the host at
+// `tempo` in n/`denominator`: the level of the right and the left output
+// repeats every `rightSeconds` and `leftSeconds`, to the fraction
+// `tolerance`. The input is a tone of about `toneHz`, or a constant 0.5
+// when it is 0.
+inline void expectLevelPeriods(const std::string& path, float rate, const Settings& settings, double tempo,
+                               int denominator, float toneHz, double rightSeconds, double leftSeconds,
+                               double tolerance) {
+  const auto rig = timedRig(path, rate, settings, Precision::Single, tempo, denominator);
+  if (!rig) return;
+  const double shortest = std::min(rightSeconds, leftSeconds) * rate;
+  const size_t frames = static_cast<size_t>(2.5 * std::max(rightSeconds, leftSeconds) * rate);
+  size_t window = std::max<size_t>(1, static_cast<size_t>(shortest / 400.0));
+  std::vector<float> input(frames, 0.5f);
+  if (toneHz > 0.0f) {
+    const size_t cycle = static_cast<size_t>(rate / toneHz);
+    window = cycle * std::max<size_t>(1, window / cycle);
+    input = tone(frames, cycle, 0.5f);
+  }
+  const Channels out = rig->run(input);
+  EXPECT_NEAR(envelopePeriod(out.second, window, rightSeconds * rate) / rate, rightSeconds, rightSeconds * tolerance)
+      << path << " at " << rate;
+  EXPECT_NEAR(envelopePeriod(out.first, window, leftSeconds * rate) / rate, leftSeconds, leftSeconds * tolerance)
+      << path << " at " << rate;
+}
+
 }  // namespace hv::test

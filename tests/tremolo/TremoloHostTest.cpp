@@ -104,15 +104,9 @@ TEST(TremoloAudio, RatesFollowTheKnobAndTheTempo) {
       {48000.0f, true, 1.0f, 4, 24.0}, {44100.0f, true, 1.0f, 8, 12.0},  {32000.0f, true, 0.52f, 4, 3.0},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_TREMOLO_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kDepth, 1.0f}},
-                       Precision::Single, 120.0, c.denominator);
-    ASSERT_TRUE(rig);
-    const double period = c.rate / c.hz;
-    const auto out = rig->run(std::vector<float>(static_cast<size_t>(2.5 * period), 0.5f));
-    const size_t window = std::max<size_t>(1, static_cast<size_t>(period / 400.0));
-    EXPECT_NEAR(test::envelopePeriod(out.first, window, period) / c.rate, 1.0 / c.hz, 5e-3 / c.hz)
-        << c.rate << " " << c.value;
+    test::expectLevelPeriods(HV_TREMOLO_PLUGIN, c.rate,
+                             {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kDepth, 1.0f}}, 120.0, c.denominator,
+                             0.0f, 1.0 / c.hz, 1.0 / c.hz, 5e-3);
   }
 }
 

@@ -92,15 +92,9 @@ TEST(WendleAudio, RatesFollowTheKnobAndTheTempo) {
       {44100.0f, true, 0.5f, 8, 0.25},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_WENDLE_PLUGIN, c.rate, {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kWidth, 1.0f}},
-                       Precision::Single, 120.0, c.denominator);
-    ASSERT_TRUE(rig);
-    const double period = c.rate / c.hz;
-    const auto out = rig->run(std::vector<float>(static_cast<size_t>(2.5 * period), 0.5f));
-    const size_t window = static_cast<size_t>(period / 400.0);
-    EXPECT_NEAR(test::envelopePeriod(out.first, window, period) / c.rate, 1.0 / c.hz, 5e-3 / c.hz)
-        << c.rate << " " << c.value;
+    test::expectLevelPeriods(HV_WENDLE_PLUGIN, c.rate,
+                             {{kSync, c.sync ? 1.0f : 0.0f}, {kRate, c.value}, {kWidth, 1.0f}}, 120.0, c.denominator,
+                             0.0f, 1.0 / c.hz, 1.0 / c.hz, 5e-3);
   }
 }
 
