@@ -18,11 +18,7 @@ inline float delayMs(float v) { return v * v * 49.0f + 1.0f; }
 // The suite's LFO rate (free v^2 * 19.99 + 0.01 Hz) with two decimals, or
 // the note value synced.
 inline void formatChorusRate(float v, char* text, bool sync) {
-  if (sync) {
-    formatLfoRate(v, text, true);
-  } else {
-    writeNumber(text, "%.2f Hz", LfoRate(v, false, HostTempo{}));
-  }
+  writeRateText(text, sync, rateDivision(v), "%.2f Hz", LfoRate(v, false, HostTempo{}));
 }
 
 inline void formatChorusDelay(float v, char* text) { writeNumber(text, "%.2f ms", delayMs(v)); }

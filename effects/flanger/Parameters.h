@@ -24,11 +24,7 @@ inline float delayMs(float v) { return v * v * 9.9f + 0.1f; }
 
 // "0.50 Hz", or the note value synced.
 inline void formatFlangerRate(float v, char* text, bool sync) {
-  if (sync) {
-    formatLfoRate(v, text, true);
-  } else {
-    writeNumber(text, "%.2f Hz", freeRateHz(v));
-  }
+  writeRateText(text, sync, rateDivision(v), "%.2f Hz", freeRateHz(v));
 }
 
 inline void formatFlangerDelay(float v, char* text) { writeNumber(text, "%.2f ms", delayMs(v)); }

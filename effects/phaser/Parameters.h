@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "base/TextFormat.h"
 #include "core/EffectInfo.h"
 #include "core/Formatters.h"
 #include "dsp/TempoSync.h"
@@ -29,11 +28,7 @@ inline int32_t stageCount(float v) { return 2 + 2 * static_cast<int32_t>(5.0f * 
 
 // "0.20 Hz", or the note value synced.
 inline void formatPhaserRate(float v, char* text, bool sync) {
-  if (sync) {
-    formatLfoRate(v, text, true);
-  } else {
-    writeNumber(text, "%.2f Hz", freeSweepRateHz(v));
-  }
+  writeRateText(text, sync, rateDivision(v), "%.2f Hz", freeSweepRateHz(v));
 }
 
 // Whole hundreds, though the sweep takes the range continuously.

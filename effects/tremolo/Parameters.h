@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "base/TextFormat.h"
 #include "core/EffectInfo.h"
 #include "core/Formatters.h"
 #include "dsp/Lfo.h"
@@ -14,13 +13,13 @@ namespace hv::tremolo {
 enum Param : int { kBypass, kSync, kShape, kRate, kDepth, kNumParams };
 
 // Synced, the Rate knob spans the 20 note values "2/1" to "1/32T".
-inline const NoteDivision& rateDivision(float v) {
+inline const NoteDivision& syncedDivision(float v) {
   return kRateDivisions[static_cast<size_t>(6 + divisionIndex(v, 20, 0.05f))];
 }
 inline float freeRateHz(float v) { return v * v * 19.5f + 0.5f; }
 // Free 0.5 to 20 Hz, or the note value at the host's tempo; not smoothed.
 inline float rateHz(float v, bool sync, HostTempo tempo) {
-  return sync ? divisionRateHz(rateDivision(v), tempo) : freeRateHz(v);
+  return sync ? divisionRateHz(syncedDivision(v), tempo) : freeRateHz(v);
 }
 
 // -1 to +1, 0 (no tremolo) at the knob's centre; below it the oscillator
@@ -28,11 +27,7 @@ inline float rateHz(float v, bool sync, HostTempo tempo) {
 inline float bipolarDepth(float v) { return (v - 0.5f) * 2.0f; }
 
 inline void formatTremoloRate(float v, char* text, bool sync) {
-  if (sync) {
-    copyText(text, rateDivision(v).name, kFormatterCapacity - 1);
-  } else {
-    writeNumber(text, "%.3f Hz", freeRateHz(v));
-  }
+  writeRateText(text, sync, syncedDivision(v), "%.3f Hz", freeRateHz(v));
 }
 
 // Host names equal the keys. Rate's text reads Sync.

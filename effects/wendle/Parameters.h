@@ -3,7 +3,6 @@
 
 #include <cstddef>
 
-#include "base/TextFormat.h"
 #include "core/EffectInfo.h"
 #include "core/Formatters.h"
 #include "dsp/Lfo.h"
@@ -14,13 +13,13 @@ namespace hv::wendle {
 enum Param : int { kBypass, kSync, kRate, kWidth, kShape, kNumParams };
 
 // Synced, the Rate knob spans the 19 note values "8/1" to "1/8".
-inline const NoteDivision& rateDivision(float v) {
+inline const NoteDivision& syncedDivision(float v) {
   return kRateDivisions[static_cast<size_t>(divisionIndex(v, 19, 0.05263158f))];
 }
 inline float freeRateHz(float v) { return v * v * 9.9f + 0.1f; }
 // Free 0.1 to 10 Hz, or the note value at the host's tempo; not smoothed.
 inline float rateHz(float v, bool sync, HostTempo tempo) {
-  return sync ? divisionRateHz(rateDivision(v), tempo) : freeRateHz(v);
+  return sync ? divisionRateHz(syncedDivision(v), tempo) : freeRateHz(v);
 }
 
 // -0.5 to +0.5: the plain auto-pan at the top, one mono mix at the centre,
@@ -28,11 +27,7 @@ inline float rateHz(float v, bool sync, HostTempo tempo) {
 inline float panWidth(float v) { return v - 0.5f; }
 
 inline void formatWendleRate(float v, char* text, bool sync) {
-  if (sync) {
-    copyText(text, rateDivision(v).name, kFormatterCapacity - 1);
-  } else {
-    writeNumber(text, "%.3f Hz", freeRateHz(v));
-  }
+  writeRateText(text, sync, syncedDivision(v), "%.3f Hz", freeRateHz(v));
 }
 
 // Host names equal the keys. Rate's text reads Sync.
