@@ -161,4 +161,11 @@ void copyText(char* destination, const char* source, size_t maxChars) {
   destination[maxChars] = 0;
 }
 
+void copyDisplayText(char* destination, const char* source) {
+  size_t i = 0;
+  if (source != nullptr)
+    for (; i < kDisplayTextMax && source[i] != 0; ++i) destination[i] = source[i];
+  destination[i] = 0;
+}
+
 }  // namespace hv

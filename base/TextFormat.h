@@ -36,6 +36,11 @@ void copyText(char* destination, const char* source, size_t maxChars);
 // unless the interface gives a tighter limit: every in-range display text fits.
 constexpr size_t kDisplayTextMax = 9;
 
+// A display text for the host: at most kDisplayTextMax characters and the
+// terminator, and nothing after it. Hosts size that buffer themselves, many
+// by the interface's 8 characters: a text of 8 or fewer stays within 9 bytes.
+void copyDisplayText(char* destination, const char* source);
+
 // Buffer size that value formatters may rely on (terminator included).
 constexpr size_t kFormatterCapacity = 32;
 

@@ -28,3 +28,22 @@ endif()
 # 1.6.5 is 1605.
 math(EXPR HV_VENDOR_VERSION
      "${PROJECT_VERSION_MAJOR} * 1000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")
+
+# The native tests once more under sanitizers (tools/run-tests.sh builds
+# them): "address" with UndefinedBehaviorSanitizer in build/sanitize, where a
+# write past a buffer or an unguarded conversion ends the run (GCC leaves
+# float-to-integer overflow out of "undefined": it is named), and "thread"
+# in build/sanitize-thread for the tests that run threads.
+set(HV_SANITIZE "" CACHE STRING "Native test builds under sanitizers: address (and undefined behaviour) or thread")
+if(HV_SANITIZE STREQUAL "address" AND NOT WIN32)
+  set(hv_sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                    -fno-omit-frame-pointer)
+elseif(HV_SANITIZE STREQUAL "thread" AND NOT WIN32)
+  set(hv_sanitizers -fsanitize=thread)
+elseif(HV_SANITIZE)
+  message(FATAL_ERROR "HV_SANITIZE is address or thread, not ${HV_SANITIZE}")
+endif()
+if(hv_sanitizers)
+  add_compile_options(${hv_sanitizers})
+  add_link_options(${hv_sanitizers})
+endif()

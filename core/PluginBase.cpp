@@ -86,7 +86,7 @@ bool PluginBase::parameterText(int index, char* text) const {
 void PluginBase::getParameterDisplay(VstInt32 index, char* text) {
   if (!isParameter(index)) return;
   char buffer[kFormatterCapacity] = {};
-  if (parameterText(index, buffer)) copyText(text, buffer, kDisplayTextMax);
+  if (parameterText(index, buffer)) copyDisplayText(text, buffer);
 }
 
 VstInt32 PluginBase::getProgram() { return 0; }

@@ -68,11 +68,10 @@ class PluginBase : public AudioEffectX {
   template <const auto& Table, int Index>
   float unitsOf() const {
     constexpr Law law = Table[Index].law;
-    if constexpr (law == nullptr) {
-      return heldValue(Index);
-    } else {
-      return law(heldValue(Index));
-    }
+    // A plain `if` on the constant: the sanitizer builds keep null-pointer
+    // checks, which makes a function's address no constant expression.
+    if (law == nullptr) return heldValue(Index);
+    return law(heldValue(Index));
   }
   template <const auto& Table, int Index>
   int positionOf() const {
@@ -172,12 +171,15 @@ class PluginBase : public AudioEffectX {
 template <typename Effect, typename Sample>
 void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames) {
   startBlock(sampleFrames);
-  const bool fourInputs = info.numInputs == 4;
+  // A host that leaves the side-chain unconnected may pass no buffers for
+  // it: those inputs read as silence.
+  const Sample* auxLeftIn = info.numInputs == 4 ? inputs[2] : nullptr;
+  const Sample* auxRightIn = info.numInputs == 4 ? inputs[3] : nullptr;
   for (VstInt32 i = 0; i < sampleFrames; ++i) {
     float left = static_cast<float>(inputs[0][i]);
     float right = static_cast<float>(inputs[1][i]);
-    const float auxLeft = fourInputs ? static_cast<float>(inputs[2][i]) : 0.0f;
-    const float auxRight = fourInputs ? static_cast<float>(inputs[3][i]) : 0.0f;
+    const float auxLeft = auxLeftIn != nullptr ? static_cast<float>(auxLeftIn[i]) : 0.0f;
+    const float auxRight = auxRightIn != nullptr ? static_cast<float>(auxRightIn[i]) : 0.0f;
     effect.processFrame(left, right, auxLeft, auxRight);
     if (clipEnabled()) {
       left = clipSample(left);

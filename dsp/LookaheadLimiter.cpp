@@ -37,7 +37,10 @@ float LookaheadLimiter::process(float& left, float& right, float threshold, floa
     heldPeak = 1.0f;
   }
 
+  // While the threshold rises the envelope trails it; a brick-wall limiter
+  // must not turn that lag into gain.
   float gain = threshold / env;
+  if (gain > 1.0f) gain = 1.0f;
 
   const int32_t readIndex = (writeIndex - windowLength) & indexMask;
   const float delayedL = bufferL[static_cast<size_t>(readIndex)];

@@ -39,8 +39,9 @@ struct LookaheadLimiter {
   // look-ahead is then shorter than 1.5 ms).
   void setSampleRate(float rate);
 
-  // threshold and ceiling are linear amplitudes. Bypass keeps the delay (the
-  // latency never changes) but applies no gain and no clamp.
+  // threshold and ceiling are linear amplitudes. The gain never exceeds 1.
+  // Bypass keeps the delay (the latency never changes) but applies no gain
+  // and no clamp.
   float process(float& left, float& right, float threshold, float ceiling, bool bypass);
 };
 

@@ -52,8 +52,23 @@ OverloadDisplay::OverloadDisplay(const CRect& size, int32_t tag) : CControl(size
 }
 
 void OverloadDisplay::draw(CDrawContext* context) {
-  context->setFillColor(value != 0.0f ? onColor : offColor);  // NaN is not 0: lit
+  const bool lit = value != 0.0f;  // NaN is not 0: lit
+  context->setFillColor(lit ? onColor : offColor);
   context->fillRect(size);
+  if (!lit) return;
+  // A lit light sits on the red top LEDs of a full meter: a white-hot core,
+  // red only at its rim (a fifth of its width at each end, a quarter of its
+  // height above and below), tells it apart at every scale.
+  const CCoord w = size.width(), h = size.height();
+  const CRect core(size.left + w / 5, size.top + h / 4, size.right - w / 5, size.bottom - h / 4);
+  if (core.width() <= 0 || core.height() <= 0) return;
+  context->setFillColor(hotCore());
+  context->fillRect(core);
+}
+
+CColor OverloadDisplay::hotCore() const {
+  const auto towardWhite = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 7 / 8); };
+  return {towardWhite(onColor.red), towardWhite(onColor.green), towardWhite(onColor.blue), onColor.alpha};
 }
 
 bool OverloadDisplay::isTypeOf(const char* className) const {

@@ -59,6 +59,8 @@ class OverloadDisplay : public CControl {
 
   CColor onColor = {255, 0, 0, 255};
   CColor offColor = {0, 0, 0, 255};
+  // The lit light's core: the on colour seven eighths of the way to white.
+  CColor hotCore() const;
 
  protected:
   OverloadDisplay(const OverloadDisplay& other) = default;

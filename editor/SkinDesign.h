@@ -64,6 +64,7 @@ enum class SkinTextRole {
   Caption,  // like a control caption
   Legend,   // small, dim
   Emblem,   // large, in the accent colour (band names and the like)
+  MeterCaption,  // over or under a meter block: as large as its rect allows
 };
 
 // A text centred in `rect`.

@@ -25,12 +25,15 @@ struct DynamicsMeterDesign {
 template <bool WithReduction>
 constexpr DynamicsMeterDesign<WithReduction> dynamicsMeterDesign(int dx) {
   const auto at = [dx](int left, int right) { return LayoutRect{left + dx, 218, right + dx, 230}; };
+  const auto caption = [&at](const char* text, int left, int right) {
+    return SkinText{text, at(left, right), SkinTextRole::MeterCaption};
+  };
   const std::array<SkinSection, 1> frame = {
       {{.title = nullptr, .rect = {380 + dx, 4, 484 + dx, 236}, .accent = SkinAccent::Neutral}}};
   if constexpr (WithReduction) {
-    return {frame, {{{"IN", at(396, 416)}, {"GR", at(422, 442)}, {"OUT", at(448, 470)}}}};
+    return {frame, {{caption("IN", 396, 416), caption("GR", 422, 442), caption("OUT", 448, 470)}}};
   } else {
-    return {frame, {{{"IN", at(396, 416)}, {"OUT", at(448, 470)}}}};
+    return {frame, {{caption("IN", 396, 416), caption("OUT", 448, 470)}}};
   }
 }
 

@@ -75,7 +75,7 @@ void CControl::applyUserValue(float newValue) {
 CMouseEventResult CControl::toggleOnClick(const CButtonState& buttons) {
   if ((buttons & kLButton) == 0) return kMouseEventNotHandled;
   beginEdit();
-  value = hv::gui::frameForValue(value, 2) == 1 ? vmin : vmax;
+  value = hv::gui::showsOn(value) ? vmin : vmax;
   reportValue();
   endEdit();
   return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
@@ -93,6 +93,8 @@ bool CControl::isTypeOf(const char* className) const {
 namespace hv::gui {
 
 bool sameValue(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool showsOn(float value) { return value > 0.0f; }
 
 int32_t frameForValue(float value, int32_t frames) {
   if (frames <= 1 || !(value > 0.0f)) return 0;  // NaN fails the test too

@@ -110,6 +110,10 @@ bool sameValue(float a, float b);
 // nearest end, NaN gives frame 0.
 int32_t frameForValue(float value, int32_t frames);
 
+// The state a two-state control (on/off or movie button) shows, and a click
+// turns over: on above 0, as the effects read an on/off switch; NaN is off.
+bool showsOn(float value);
+
 // Draws frame `index` of a vertical strip into rect; an index past the frames
 // that the image really holds draws the last whole one, so nothing outside
 // the image is read.

@@ -12,9 +12,6 @@ bool namedAs(const char* className, const char* name) {
   return className != nullptr && std::strcmp(className, name) == 0;
 }
 
-// The state a two-state control shows, which a click turns over.
-bool showsOn(float value) { return hv::gui::frameForValue(value, 2) == 1; }
-
 }  // namespace
 
 COnOffButton::COnOffButton(const CRect& viewSize, CControlListener* buttonListener,
@@ -24,7 +21,7 @@ COnOffButton::COnOffButton(const CRect& viewSize, CControlListener* buttonListen
 void COnOffButton::draw(CDrawContext* context) {
   if (pBackground == nullptr) return;
   CCoord half = pBackground->getHeight() / 2;
-  hv::gui::drawStripFrame(context, pBackground, size, showsOn(value) ? 1 : 0, half, CPoint());
+  hv::gui::drawStripFrame(context, pBackground, size, hv::gui::showsOn(value) ? 1 : 0, half, CPoint());
 }
 
 CMouseEventResult COnOffButton::onMouseDown(CPoint&, const CButtonState& buttons) {
@@ -128,7 +125,7 @@ void CMovieButton::autoComputeHeightOfOneImage() {
 }
 
 void CMovieButton::draw(CDrawContext* context) {
-  hv::gui::drawStripFrame(context, pBackground, size, showsOn(value) ? 1 : 0, heightOfOneImage,
+  hv::gui::drawStripFrame(context, pBackground, size, hv::gui::showsOn(value) ? 1 : 0, heightOfOneImage,
                           offset);
 }
 

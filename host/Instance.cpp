@@ -50,6 +50,9 @@ std::unique_ptr<Instance> Instance::load(const std::string& path, std::string& e
   }
   // Callbacks answer the defaults from here on; open is the record's start.
   instance->dispatch(effOpen);
+  // Our Linux libraries offer hosts no editor; we ask for it privately.
+  if ((effect->flags & effFlagsHasEditor) == 0)
+    instance->offscreenEditor = instance->dispatch(effVendorSpecific, kHvOffscreenEditorMagic) == 1;
   return instance;
 }
 

@@ -64,7 +64,10 @@ class Instance {
   VstInt32 numOutputs() const { return record->numOutputs; }
   bool canReplace() const;
   bool canDoubleReplace() const;
-  bool hasEditor() const { return (record->flags & effFlagsHasEditor) != 0; }
+  // What any host sees: the has-editor flag.
+  bool offersEditor() const { return (record->flags & effFlagsHasEditor) != 0; }
+  // Also the suite's offscreen editor, which only this host opens.
+  bool hasEditor() const { return offersEditor() || offscreenEditor; }
   std::optional<PinInfo> inputPin(VstInt32 index);
   std::optional<PinInfo> outputPin(VstInt32 index);
   std::string programName();
@@ -111,6 +114,7 @@ class Instance {
   AEffect* record = nullptr;
   bool resumed = false;
   bool editorOpen = false;
+  bool offscreenEditor = false;
 };
 
 }  // namespace hv::host

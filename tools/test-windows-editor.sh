@@ -152,7 +152,14 @@ run_host --scale 1 --set Gain=0.9 --set 5=1 \
 expect_line() {
   if grep -Fxq "$2" "$log"; then pass "$1: $2"; else fail "$1: no \"$2\" (see $log)"; fi
 }
-expect_line "logo menu pick" "automate 1000 3.000000"
+# The pick runs Initialize (Gain back to 0.5, so the drag below starts there)
+# and, being a command and no parameter, is not reported to the host.
+expect_line "logo menu pick" "automate 1 0.650000"
+if grep -q '^automate 100[0-9] ' "$log"; then
+  fail "a menu command reached the host as automation (see $log)"
+else
+  pass "menu commands are not reported as automation"
+fi
 expect_line "drag" "automate 2 0.200000"
 expect_line "wheel turn" "automate 3 0.300000"
 expect_line "double-click" "automate 1 0.500000"
@@ -162,6 +169,22 @@ if [ "$(grep -c '^beginEdit' "$log")" -eq "$(grep -c '^endEdit' "$log")" ]; then
 else
   fail "begin-edit and end-edit do not pair up (see $log)"
 fi
+
+# A preset saved through the real save dialog to a path the dialog allows,
+# with a file name as long as file systems allow (255 characters): the
+# temporary file beside it must not need a longer one.
+long_folder="$WINEPREFIX/drive_c"
+long_name="$(printf 'p%.0s' $(seq 1 251)).q99"
+rm -f "$long_folder/$long_name"
+log="$out/long-path.txt"
+run_host --scale 1 --editor-png "$(winpath "$out")\\long-path.png" --click 432,212 --menu-keys down,return \
+  --answer-save "C:\\$long_name" >"$log"
+if grep -q "^Gain=" "$long_folder/$long_name" 2>/dev/null; then
+  pass "preset saved to a path of $(( 3 + ${#long_name} )) characters"
+else
+  fail "no preset at the long path (see $log)"
+fi
+rm -f "$long_folder/$long_name"
 
 # 4. A screenshot of the display with the editor open at 150 %, its pop-up
 # showing after a wheel turn. The host holds the window for a few seconds;

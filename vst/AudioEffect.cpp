@@ -1,11 +1,19 @@
 #include "AudioEffect.h"
 
+#include <cfloat>
+
 #include "AEffEditor.h"
 #include "AudioEffectX.h"
+#include "HvExtensions.h"
 
 // The record's functions are the only way in from the host. No C++ exception
 // may cross them: the host is not C++ and would be torn down by one.
 namespace {
+
+// The modifier bits arrive as a float; one outside a byte (or NaN) is none.
+unsigned char keyModifiers(float opt) {
+  return opt >= 0.0f && opt < 256.0f ? static_cast<unsigned char>(opt) : 0;
+}
 
 AudioEffect* effectOf(AEffect* e) {
   return e != nullptr ? static_cast<AudioEffect*>(e->object) : nullptr;
@@ -88,7 +96,7 @@ AudioEffect::~AudioEffect() { delete editor; }
 
 void AudioEffect::setEditor(AEffEditor* newEditor) {
   editor = newEditor;
-  setFlag(effFlagsHasEditor, editor != nullptr);
+  setFlag(effFlagsHasEditor, editor != nullptr && kEditorOfferedToHosts);
 }
 
 VstIntPtr AudioEffect::callHost(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
@@ -103,7 +111,10 @@ VstInt32 AudioEffect::getMasterVersion() {
 
 void AudioEffect::setParameterAutomated(VstInt32 index, float value) {
   setParameter(index, value);
-  callHost(audioMasterAutomate, index, 0, nullptr, value);
+  // The editor's commands travel this way too; a host indexes its own
+  // parameter table with what it is told, so it hears only of parameters.
+  if (static_cast<unsigned>(index) < static_cast<unsigned>(numParams))
+    callHost(audioMasterAutomate, index, 0, nullptr, value);
 }
 
 VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
@@ -138,7 +149,9 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
       if (text != nullptr) getParameterName(index, text);
       return 0;
     case effSetSampleRate:
-      setSampleRate(opt);
+      // No rate of 0, below 0 or beyond the float range means anything: the
+      // previous one stays.
+      if (opt > 0.0f && opt <= FLT_MAX) setSampleRate(opt);
       return 0;
     case effSetBlockSize:
       setBlockSize(static_cast<VstInt32>(value));
@@ -169,12 +182,17 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
 }
 
 VstIntPtr AudioEffect::vendorSpecific(VstInt32 index, VstIntPtr value, void* ptr, float opt) {
+  if (index == kHvOffscreenEditorMagic) {
+    if (editor == nullptr || kEditorOfferedToHosts) return 0;
+    offscreenEditorRequested = true;
+    return 1;
+  }
   return editor != nullptr ? editor->vendorSpecific(index, value, ptr, opt) : 0;
 }
 
 VstIntPtr AudioEffect::editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                                     float opt) {
-  if (editor == nullptr) return 0;
+  if (editor == nullptr || !(kEditorOfferedToHosts || offscreenEditorRequested)) return 0;
   switch (opcode) {
     case effEditGetRect:
       if (ptr == nullptr) return 0;
@@ -189,7 +207,7 @@ VstIntPtr AudioEffect::editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr v
       return 1;
     case effEditKeyDown:
     case effEditKeyUp: {
-      VstKeyCode key{index, static_cast<unsigned char>(value), static_cast<unsigned char>(opt)};
+      VstKeyCode key{index, static_cast<unsigned char>(value), keyModifiers(opt)};
       bool used = opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key);
       return used ? 1 : 0;
     }

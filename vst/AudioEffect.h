@@ -6,6 +6,16 @@
 
 class AEffEditor;
 
+// Only a Windows editor is a real window inside the host's. Elsewhere it
+// draws offscreen, so hosts are not offered it (they would open an empty
+// window instead of their own controls); the suite's host asks for it
+// privately (kHvOffscreenEditorMagic).
+#if defined(_WIN32)
+inline constexpr bool kEditorOfferedToHosts = true;
+#else
+inline constexpr bool kEditorOfferedToHosts = false;
+#endif
+
 class AudioEffect {
  public:
   AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams);
@@ -18,7 +28,8 @@ class AudioEffect {
   AEffEditor* getEditor() const { return editor; }
   audioMasterCallback getAudioMaster() const { return audioMaster; }
 
-  // Registers the editor (owned from now on) and sets the has-editor flag.
+  // Registers the editor (owned from now on) and sets the has-editor flag
+  // where hosts are offered the editor (see kEditorOfferedToHosts).
   void setEditor(AEffEditor* newEditor);
   void setNumInputs(VstInt32 inputs) { cEffect.numInputs = inputs; }
   void setNumOutputs(VstInt32 outputs) { cEffect.numOutputs = outputs; }
@@ -34,7 +45,8 @@ class AudioEffect {
   VstIntPtr callHost(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0,
                      void* ptr = nullptr, float opt = 0.0f);
   virtual VstInt32 getMasterVersion();
-  // Stores the value through setParameter, then tells the host.
+  // Stores the value through setParameter, then tells the host when the
+  // index is a parameter's (not an editor command's).
   virtual void setParameterAutomated(VstInt32 index, float value);
 
   // Operations reached through the dispatcher and the record's functions.
@@ -74,6 +86,8 @@ class AudioEffect {
   VstInt32 numParams;
   VstInt32 curProgram = 0;
   AEffect cEffect{};
+  // Set once the suite's host asked for the offscreen editor.
+  bool offscreenEditorRequested = false;
 
   // Editor-side opcodes, kept here so that the dispatcher stays one table.
   virtual VstIntPtr editorOpcode(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,

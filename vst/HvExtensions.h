@@ -14,6 +14,14 @@
 // returns a HvEditorAccess* while the editor is open, else 0.
 constexpr VstInt32 kHvEditorAccessMagic = fourCharId('H', 'V', 'e', 'd');
 
+// Host to plug-in: dispatcher(effVendorSpecific, kHvOffscreenEditorMagic, 0, 0, 0)
+// returns 1 when the effect has an editor that only draws offscreen (the
+// Linux libraries). Such an editor is not offered to hosts: no has-editor
+// flag, and the editor opcodes are refused until this request arrives; from
+// then on this instance answers them, and the editor is driven through
+// kHvEditorAccessMagic. Returns 0 where the editor is a real window.
+constexpr VstInt32 kHvOffscreenEditorMagic = fourCharId('H', 'V', 'o', 'e');
+
 // Plug-in to host: callback(audioMasterVendorSpecific, kHvDialogMagic, 0, &request, 0).
 // The host answers kHvDialogOk or kHvDialogCancel, or 0 when it does not serve dialogs.
 constexpr VstInt32 kHvDialogMagic = fourCharId('H', 'V', 'd', 'l');

@@ -48,8 +48,8 @@ constexpr auto kTables = stripDesign(
     std::array<SkinPositionNames, 0>{},
     // Under the reduction meters: compressor and limiter.
     std::array<SkinText, 2>{{
-        {"C", {528, 498, 537, 508}, SkinTextRole::Legend},
-        {"L", {535, 498, 544, 508}, SkinTextRole::Legend},
+        {"C", {528, 498, 537, 508}, SkinTextRole::MeterCaption},
+        {"L", {535, 498, 544, 508}, SkinTextRole::MeterCaption},
     }});
 
 constexpr SkinDesign kDesign = kTables.design("HV Channel");

@@ -18,7 +18,7 @@ constexpr std::array<ViewSpec, 12> kControls = {
     knob(kRatio, "Knob", {200, 32, 264, 96}),
     knob(kAttack, "Knob", {288, 32, 352, 96}),
     knob(kMakeup, "Knob", {512, 32, 576, 96}),
-    knob(kTrim, "Knob", {112, 136, 176, 200}),
+    knob(kTrim, "KnobGain", {112, 136, 176, 200}),  // the trim: 0 dB in the middle
     knob(kLowCut, "Knob", {200, 136, 264, 200}),
     knob(kRelease, "Knob", {288, 136, 352, 200}),
     knob(kMix, "Knob", {512, 136, 576, 200}),

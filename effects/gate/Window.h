@@ -34,7 +34,7 @@ constexpr auto keyedGateWindow(const KeyedGateWindow& window) {
       knob(kThresh, "Knob", {112, 32, 176, 96}),
       knob(7, "Knob", {200, 32, 264, 96}),
       knob(8, "Knob", {288, 32, 352, 96}),
-      knob(kTrim, "Knob", {112, 136, 176, 200}),
+      knob(kTrim, "KnobGain", {112, 136, 176, 200}),  // 0 dB in the middle
       knob(kLowCut, "Knob", {200, 136, 264, 200}),
       knob(kRelease, "Knob", {288, 136, 352, 200}),
   };

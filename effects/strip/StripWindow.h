@@ -14,10 +14,11 @@
 
 namespace hv::strip {
 
-// The shared skins, in load order, before a strip's own.
-inline constexpr std::array<const char*, 11> kStripSkins = {
-    "Background", "Logo",       "KnobGate", "KnobComp", "KnobEQ1",  "KnobEQ2",
-    "KnobFilter", "KnobGain",   "Switch",   "SwitchInv", "ThreeWay",
+// The shared skins, in load order, before a strip's own. The band gains'
+// knobs light their arc from the top centre (0 dB), like the gain knobs.
+inline constexpr std::array<const char*, 13> kStripSkins = {
+    "Background", "Logo",     "KnobGate", "KnobComp",  "KnobEQ1",  "KnobEQ2",     "KnobEQ1Gain",
+    "KnobEQ2Gain", "KnobFilter", "KnobGain", "Switch", "SwitchInv", "ThreeWay",
 };
 
 constexpr auto stripViews(const StripIndices& at) {
@@ -44,17 +45,17 @@ constexpr auto stripViews(const StripIndices& at) {
       onOff(kEQOn, "Switch", {232, 8, 256, 32}),
       knob(kHFFreq, "KnobEQ2", {248, 32, 312, 96}),
       knob(at.hfq, "KnobEQ2", {320, 76, 384, 140}),
-      knob(kHFGain, "KnobEQ2", {392, 32, 456, 96}),
+      knob(kHFGain, "KnobEQ2Gain", {392, 32, 456, 96}),
       onOff(at.hfPkOn, "SwitchInv", {400, 120, 424, 144}),
       knob(kHMFFreq, "KnobEQ1", {248, 164, 312, 228}),
       knob(kHMFQ, "KnobEQ1", {320, 208, 384, 272}),
-      knob(kHMFGain, "KnobEQ1", {392, 164, 456, 228}),
+      knob(kHMFGain, "KnobEQ1Gain", {392, 164, 456, 228}),
       knob(kLMFFreq, "KnobEQ2", {248, 296, 312, 360}),
       knob(kLMFQ, "KnobEQ2", {320, 340, 384, 404}),
-      knob(kLMFGain, "KnobEQ2", {392, 296, 456, 360}),
+      knob(kLMFGain, "KnobEQ2Gain", {392, 296, 456, 360}),
       knob(kLFFreq, "KnobEQ1", {248, 428, 312, 492}),
       knob(kLFQ, "KnobEQ1", {320, 472, 384, 536}),
-      knob(kLFGain, "KnobEQ1", {392, 428, 456, 492}),
+      knob(kLFGain, "KnobEQ1Gain", {392, 428, 456, 492}),
       onOff(at.lfPkOn, "SwitchInv", {400, 516, 424, 540}),
       // Filters, input and output
       onOff(kHPFOn, "Switch", {488, 8, 512, 32}),
@@ -111,9 +112,9 @@ inline constexpr std::array<SkinText, 7> kStripTexts = {{
     {"HMF", {320, 168, 384, 204}, SkinTextRole::Emblem, SkinAccent::Equaliser1},
     {"LMF", {320, 300, 384, 336}, SkinTextRole::Emblem, SkinAccent::Equaliser2},
     {"LF", {320, 432, 384, 468}, SkinTextRole::Emblem, SkinAccent::Equaliser1},
-    {"IN", {500, 278, 524, 290}, SkinTextRole::Caption},
-    {"GR", {524, 278, 548, 290}, SkinTextRole::Caption},
-    {"OUT", {548, 278, 572, 290}, SkinTextRole::Caption},
+    {"IN", {500, 278, 524, 290}, SkinTextRole::MeterCaption},
+    {"GR", {524, 278, 548, 290}, SkinTextRole::MeterCaption},
+    {"OUT", {548, 278, 572, 290}, SkinTextRole::MeterCaption},
 }};
 
 // A strip's design: the shared rows, then its own column's (right of the

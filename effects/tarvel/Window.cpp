@@ -39,7 +39,7 @@ constexpr auto kTables = strip::stripDesign(
                               {kInMode, "MODE", LabelPlace::Above}}},
     std::array<SkinPositionNames, 1>{{{.tag = kInMode, .names = kModeNames}}},
     // Under the compressor's reduction meter.
-    std::array<SkinText, 1>{{{"C", {531, 498, 541, 508}, SkinTextRole::Legend}}});
+    std::array<SkinText, 1>{{{"C", {531, 498, 541, 508}, SkinTextRole::MeterCaption}}});
 
 constexpr SkinDesign kDesign = kTables.design("HV Tarvel");
 

@@ -158,7 +158,15 @@ LRESULT CALLBACK WindowClass::procedure(HWND window, UINT message, WPARAM wParam
   }
   auto* owner = reinterpret_cast<FrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (owner == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return owner->handle(window, message, wParam, lParam);
+  // The system's code between the message loop and us is not C++: nothing
+  // may unwind through it. What a message set off (a menu pick that saves a
+  // preset, a drag, a paint) is dropped; a gesture it began lets the mouse go.
+  try {
+    return owner->handle(window, message, wParam, lParam);
+  } catch (...) {
+    if (GetCapture() == window) ReleaseCapture();
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
 }
 
 void FrameWindow::paint(HWND hwnd) {

@@ -39,7 +39,25 @@ TEST(ChannelChain, BypassCrossfadesToTheUndelayedInput) {
   EXPECT_NEAR(out.back(), in.back(), 1e-6f);  // dry: no latency
 }
 
-TEST(ChannelChain, OrderSwitchPositions) { expectOrderSwitchPositions<Plugin>(); }
+TEST(ChannelChain, OrderSwitchPositions) { expectOrderSwitchPositions<Plugin>(kStripIndices); }
+
+// The limiter's release recovers its gain by 99 % of the way in v^2 * 950 + 50
+// ms: over 100 ms of 287.5 ms, its envelope's distance to the threshold
+// shrinks to 0.01^(100 / 287.5).
+float limiterRelease(ChannelRig& rig) {
+  const auto out = rig.run(laws::steps({{2000, 1.0f}, {20000, 0.01f}})).first;
+  const size_t start = 2000 + 66 + 66 + 100;  // the loud frames out of the delay and the window
+  const auto distance = [&](size_t i) { return 0.1f / (out[i] / 0.01f) - 0.1f; };  // env - threshold
+  return distance(start + 4410) / distance(start);
+}
+
+// The knob laws as they are heard: a figure at the output for each.
+TEST(ChannelChain, KnobLawsReachTheOutput) {
+  auto cases = stripLawCases<Plugin>(kStripIndices);
+  cases.push_back({"LMRel 0.5: 287.5 ms", {{kLimitOn, 1}, {kLMThresh, 0.5f}, {kLMRel, 0.5f}}, limiterRelease,
+                   std::pow(0.01, 100.0 / 287.5), 0.01});
+  expectLawsAtTheOutput(cases);
+}
 
 TEST(ChannelChain, FlatEqualiserRunsNoBand) {
   const auto in = noise(4000);

@@ -106,15 +106,33 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   // Gate, compressor and limiter are off: no gain reduction.
   for (auto* meter : rig.editor()->getReductionMeters()) EXPECT_EQ(meter->getShownValue(), 1.0f);
 
-  // Compressor and limiter at work: both bars grow down from the top.
-  for (int section : {kCompOn, kLimitOn}) rig.plugin->setParameter(section, 1.0f);
+  // Each reduction source on its own meter: the compressor's first, then
+  // the limiter's.
+  const auto& reductions = rig.editor()->getReductionMeters();
+  rig.plugin->setParameter(kCompOn, 1.0f);
   rig.plugin->setParameter(kCPThresh, 0.3f);
   rig.plugin->setParameter(kCPRatio, 0.8f);
+  rig.process(0.9f, 4096);
+  rig.idle();
+  EXPECT_LT(reductions[0]->getValue(), 0.95f);
+  EXPECT_EQ(reductions[1]->getValue(), 1.0f);
+  rig.plugin->setParameter(kCompOn, 0.0f);
+  rig.plugin->setParameter(kLimitOn, 1.0f);
   rig.plugin->setParameter(kLMThresh, 0.5f);
   rig.process(0.9f, 4096);
   rig.idle();
-  for (auto* meter : rig.editor()->getReductionMeters()) EXPECT_LT(meter->getShownValue(), 0.95f);
+  EXPECT_EQ(reductions[0]->getValue(), 1.0f);
+  EXPECT_LT(reductions[1]->getValue(), 0.95f);
   rig.savePicture("channel-meters");
+}
+
+// Different levels left and right: each level meter shows its own channel.
+TEST(ChannelEditorTest, LevelMetersFollowTheirChannels) {
+  Rig rig;
+  rig.plugin->setSampleRate(44100.0f);
+  rig.plugin->resume();
+  rig.open();
+  test::expectLevelMetersFollowTheirChannels(rig);
 }
 
 TEST(ChannelEditorTest, TouchingAKnobSwitchesItsSectionOnWithoutAutomation) {

@@ -18,6 +18,14 @@ TEST_F(ChannelHost, IdentityAndLatency) {
   EXPECT_EQ(plugin->initialDelay(), 33);
 }
 
+// The output stage's limiter (LimitOn, LMThresh) never adds gain either.
+TEST_F(ChannelHost, LimiterNeverRaisesTheLevelWhileItsThresholdRises) {
+  plugin->setParameter(32, 1.0f);
+  const float gain = gainWhileThresholdRises(*plugin, 33);
+  EXPECT_LE(gain, 1.0f);
+  EXPECT_GT(gain, 0.99f);
+}
+
 TEST_F(ChannelHost, NamesAndDefaults) {
   expectNamesAndDefaults(*plugin, {
       {"Bypass", 0},    {"Input", 0.5f},    {"HPFOn", 0},      {"HPFCut", 0},     {"LPFOn", 0},

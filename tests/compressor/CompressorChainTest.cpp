@@ -23,21 +23,21 @@ float largestDifference(const std::vector<float>& a, const std::vector<float>& b
   return d;
 }
 
-std::vector<float> scaled(std::vector<float> x, float gain) {
-  for (float& s : x) s *= gain;
-  return x;
-}
-
 TEST(CompressorChain, DefaultsPassTheInputWithItsGainAndNoReduction) {
-  for (float input : {0.5f, 0.75f, 0.0f}) {
+  // The input law: 0 dB in the middle, +10 dB at 0.75, -20 dB at 0.
+  const struct {
+    float input, gain;
+  } cases[] = {{0.5f, 1.0f}, {0.75f, 3.1622777f}, {0.0f, 0.1f}};
+  for (const auto& c : cases) {
     Rig rig;
-    rig.set(kInput, input);
+    rig.set(kInput, c.input);
     rig.plugin.refreshParameters();
     const auto in = noise(kFrames, 0.4f);  // under the +3 dB clip at +10 dB
     const auto out = rig.run(in);
-    EXPECT_EQ(out.first, scaled(in, decadeGain(input))) << input;
-    EXPECT_EQ(meter(rig, kMeterGain), 1.0f) << input;
-    EXPECT_NEAR(meter(rig, kMeterInLeft), peak(in) * decadeGain(input), 1e-6f) << input;
+    for (size_t i = 0; i < in.size(); ++i)
+      ASSERT_NEAR(out.first[i], in[i] * c.gain, 1e-6f * c.gain) << c.input << " frame " << i;
+    EXPECT_EQ(meter(rig, kMeterGain), 1.0f) << c.input;
+    EXPECT_NEAR(meter(rig, kMeterInLeft), peak(in) * c.gain, 1e-6f) << c.input;
   }
 }
 
@@ -213,14 +213,16 @@ TEST(CompressorChain, AttackAndReleaseChangeAtTheNextBlock) {
   rig.run(noise(64));
   const float attack = rig.plugin.envelope().attackCoef;
   const float release = rig.plugin.envelope().releaseCoef;
-  EXPECT_EQ(attack, envelopeCoefficient(0.1f, 44100.0f));
-  EXPECT_EQ(release, envelopeCoefficient(50.0f, 44100.0f));
+  // exp(-1000 / (ms * rate)) at 44.1 kHz: 0.1 ms and 50 ms at 0, then 200 ms
+  // and 1000 ms at 1.
+  EXPECT_NEAR(attack, 0.79711416f, 2e-7f);
+  EXPECT_NEAR(release, 0.99954659f, 2e-7f);
   rig.set(kRelease, 1.0f);
   rig.set(kAttack, 1.0f);
   EXPECT_EQ(rig.plugin.envelope().attackCoef, attack);
   rig.run(noise(64));
-  EXPECT_EQ(rig.plugin.envelope().attackCoef, envelopeCoefficient(200.0f, 44100.0f));
-  EXPECT_EQ(rig.plugin.envelope().releaseCoef, envelopeCoefficient(1000.0f, 44100.0f));
+  EXPECT_NEAR(rig.plugin.envelope().attackCoef, 0.99988663f, 2e-7f);
+  EXPECT_NEAR(rig.plugin.envelope().releaseCoef, 0.99997732f, 2e-7f);
 }
 
 TEST(CompressorChain, TheEnvelopeRateStartsAt44100AndFollowsTheHost) {

@@ -48,14 +48,10 @@ TEST(CompressorEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   rig.idle();
   for (auto* image : rig.editor()->getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
 
-  // Uncompressed: no reduction, input and output alike.
-  const auto& meters = rig.editor()->getLevelMeters();
+  // Uncompressed: no reduction, each level meter on its own channel.
   GRMeter* reduction = rig.editor()->getReductionMeters()[0];
-  processSines(rig, 0.5f, 0.0f);
-  rig.idle();
+  test::expectLevelMetersFollowTheirChannels(rig);
   EXPECT_EQ(reduction->getShownValue(), 1.0f);
-  EXPECT_GT(meters[0]->getShownValue(), 0.5f);
-  EXPECT_EQ(meters[0]->getShownValue(), meters[2]->getShownValue());
 
   // An input over full scale lights the input lights; the clip keeps the
   // output at +3 dB, which lights the output lights too.

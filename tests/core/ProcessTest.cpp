@@ -67,7 +67,9 @@ TEST_F(Process, OutputClip) {
   const auto clipped = run();
   const std::vector<float> expected{kLimit, -kLimit, -kLimit, 1.4f, kLimit, -kLimit, 1.4125375f};
   EXPECT_EQ(clipped, expected);
-  EXPECT_EQ(kLimit, 1.41253996f);
+  // The limit is the float nearest 1.41254, not the one nearest 10^(3/20).
+  EXPECT_EQ(clipped[0], 1.41253996f);
+  EXPECT_GT(clipped[0], 1.4125375f);
 
   // Hard clip off: everything passes, NaN included.
   plugin->setParameter(1001, 0.0f);

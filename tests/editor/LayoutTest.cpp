@@ -1,6 +1,8 @@
 // The shared builder: the window and every view placed edge by edge at the
 // user's scale, the skins scaled to match, the tables filled, and the
 // rectangle a host sees before the first open.
+#include <cmath>
+
 #include "CFrame.h"
 #include "CKnob.h"
 #include "CSwitches.h"
@@ -41,47 +43,61 @@ TEST(LayoutTest, HostSeesTheWindowAtTheCurrentScaleBeforeTheFirstOpen) {
 
 class ScaledLayoutTest : public ::testing::TestWithParam<const char*> {};
 
+// The placing rule, worked out here rather than taken from the code: each
+// edge times the scale, truncated toward zero; a knob's pop-up 8 left of it,
+// 64 below its top, 80 x 24, each step truncated.
+int edgeAt(int edge, double scale) { return static_cast<int>(std::trunc(edge * scale)); }
+CRect placedAt(const LayoutRect& r, double scale) {
+  return CRect(edgeAt(r.left, scale), edgeAt(r.top, scale), edgeAt(r.right, scale), edgeAt(r.bottom, scale));
+}
+CRect popUpUnder(const CRect& knob, double scale) {
+  const int left = knob.left + static_cast<int>(std::trunc(-8.0 * scale));
+  const int top = knob.top + static_cast<int>(std::trunc(64.0 * scale));
+  return CRect(left, top, static_cast<int>(std::trunc(80.0 * scale + left)),
+               static_cast<int>(std::trunc(24.0 * scale + top)));
+}
+
 // Every view where its row says, at this scale, with images of its size.
 TEST_P(ScaledLayoutTest, EveryViewSitsAtItsScaledRectangle) {
-  const float scale = std::stof(GetParam());
+  const double scale = std::stod(GetParam());
   Rig rig(scaleSettings(GetParam()));
   rig.open();
   const EditorLayout& layout = testfx::editorLayout();
   CFrame* frame = rig.editor()->getFrame();
-  EXPECT_EQ(frame->getViewSize(), windowRect(layout, scale));
+  EXPECT_EQ(frame->getViewSize(), CRect(0, 0, edgeAt(layout.width, scale), edgeAt(layout.height, scale)));
   ASSERT_NE(frame->getBackground(), nullptr);
-  EXPECT_EQ(frame->getBackground()->getWidth(), scaleEdge(layout.width, scale));
-  EXPECT_EQ(frame->getBackground()->getHeight(), scaleEdge(layout.height, scale));
+  EXPECT_EQ(frame->getBackground()->getWidth(), edgeAt(layout.width, scale));
+  EXPECT_EQ(frame->getBackground()->getHeight(), edgeAt(layout.height, scale));
 
   int32_t next = 0;
   for (const ViewSpec& row : layout.views) {
     ASSERT_LT(next, frame->getNbViews());
     CView* view = frame->getView(next++);
-    const CRect where = scaleRect(row.rect, scale);
+    const CRect where = placedAt(row.rect, scale);
     EXPECT_EQ(view->getViewSize(), where) << row.tag;
     if (row.kind == ViewKind::Knob) {
       auto* knob = dynamic_cast<CAnimKnob*>(view);
       ASSERT_NE(knob, nullptr);
       EXPECT_EQ(knob->getNumSubPixmaps(), 101);
       EXPECT_EQ(knob->getHeightOfOneImage(), where.width());
-      EXPECT_EQ(knob->getBackground()->getWidth(), scaleEdge(64, scale));
-      EXPECT_EQ(knob->getBackground()->getHeight(), scaleEdge(6464, scale));
+      EXPECT_EQ(knob->getBackground()->getWidth(), edgeAt(64, scale));
+      EXPECT_EQ(knob->getBackground()->getHeight(), edgeAt(6464, scale));
       EXPECT_EQ(rig.editor()->getControl(row.tag), view);
       EXPECT_EQ(knob->getDefaultValue(), rig.plugin->defaultValue(row.tag));
       // Its pop-up comes right after it.
       CView* popup = frame->getView(next++);
       EXPECT_EQ(popup, rig.editor()->getDisplay(row.tag));
-      EXPECT_EQ(popup->getViewSize(), popupRect(where, scale)) << row.tag;
+      EXPECT_EQ(popup->getViewSize(), popUpUnder(where, scale)) << row.tag;
     } else if (row.kind == ViewKind::OnOffButton) {
-      EXPECT_EQ(view->getBackground()->getWidth(), scaleEdge(24, scale));
+      EXPECT_EQ(view->getBackground()->getWidth(), edgeAt(24, scale));
       EXPECT_EQ(rig.editor()->getControl(row.tag), view);
     } else if (row.kind == ViewKind::VerticalSwitch) {
       auto* selector = dynamic_cast<CVerticalSwitch*>(view);
       ASSERT_NE(selector, nullptr);
-      EXPECT_EQ(selector->getHeightOfOneImage(), scaleEdge(72, scale));
+      EXPECT_EQ(selector->getHeightOfOneImage(), edgeAt(72, scale));
       EXPECT_EQ(selector->getPositions(), 3);
     } else if (row.kind == ViewKind::MovieButton) {
-      EXPECT_EQ(dynamic_cast<CMovieButton*>(view)->getHeightOfOneImage(), scaleEdge(200, scale));
+      EXPECT_EQ(dynamic_cast<CMovieButton*>(view)->getHeightOfOneImage(), edgeAt(200, scale));
     }
   }
   EXPECT_EQ(next, frame->getNbViews());

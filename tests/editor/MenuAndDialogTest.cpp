@@ -82,23 +82,26 @@ TEST_F(MenuTest, EntriesAndSubmenuAreTheSuitesOwn) {
   EXPECT_EQ(settingsChecks(), (std::vector<bool>{true, true, true, false, true, false, false, false, false}));
 }
 
-TEST_F(MenuTest, InitializeIsCommand1000WithoutEditsAndTheViewsFollow) {
+// Menu picks are commands (1000, 1001), not parameters: the plug-in runs
+// them, and the host, which would index its parameter table with the index,
+// hears of none of them.
+TEST_F(MenuTest, InitializeIsCommand1000UnreportedAndTheViewsFollow) {
   const std::vector<uint32_t> defaultKnob = rig->area({24, 32, 88, 96});
   rig->plugin->setParameter(testfx::kGain, 0.9f);
   rig->idle();
   const std::vector<uint32_t> logo = rig->area({412, 204, 452, 220});
   rig->context.clearRecords();
   pickMain(kMenuInitialize);
-  EXPECT_EQ(describe(rig->automation()), (Lines{"set 1000 3.0000"}));
+  EXPECT_EQ(describe(rig->automation()), Lines{});
   EXPECT_EQ(rig->plugin->getParameter(testfx::kGain), 0.5f);
   rig->idle();
   EXPECT_EQ(rig->area({24, 32, 88, 96}), defaultKnob);
   EXPECT_EQ(rig->area({412, 204, 452, 220}), logo);  // the logo never shows a picked title
 }
 
-TEST_F(MenuTest, SettingsPickReportsTheSubmenuTagAndItsMarkFollowsAtTheNextOpening) {
+TEST_F(MenuTest, SettingsPickIsCommand1001AndItsMarkFollowsAtTheNextOpening) {
   pickSetting(kSettingSlowMeters);
-  EXPECT_EQ(describe(rig->automation()), (Lines{"set 1001 1.0000"}));
+  EXPECT_EQ(describe(rig->automation()), Lines{});
   EXPECT_FALSE(rig->plugin->globalSettings().enableSlowMeters);
   EXPECT_NE(readFileBytes(rig->home.settingsFile()).find("enableSlowMeters=0"), std::string::npos);
   openMenu();
@@ -120,7 +123,8 @@ TEST_F(MenuTest, MouseWheelSettingDecidesTheFocusRule) {
 
 TEST_F(MenuTest, ScalePickWarnsAndAppliesAtTheNextOpen) {
   pickSetting(kSettingScale100 + 2);
-  EXPECT_EQ(describe(rig->automation()), (Lines{"set 1001 6.0000"}));
+  EXPECT_EQ(describe(rig->automation()), Lines{});
+  EXPECT_EQ(rig->plugin->globalSettings().scalingFactor, 1.5f);
   const auto shown = dialogs();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, kHvDialogMessage);

@@ -1,7 +1,9 @@
 // Level and gain-reduction meters, overload lights and scale images as the
 // editor's idle feeds them from the plug-in's published meters.
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "CSwitches.h"
 #include "editor/Meters.h"
@@ -84,6 +86,27 @@ TEST(MeterRefreshTest, OverloadLightsHoldOneIdleAndTheBarFallsByTheStep) {
   for (auto* meter : editor.getLevelMeters()) EXPECT_EQ(litLeds(meter), 48);
 }
 
+// A lit light sits right on the red top LEDs of a full meter: at every scale
+// its white-hot core must tell it apart from them at a glance.
+TEST(MeterRefreshTest, ALitOverloadLightStandsOutFromAFullMeter) {
+  const auto brightestRow = [](const std::vector<uint32_t>& pixels) {
+    int best = 0;
+    for (uint32_t p : pixels) best = std::max(best, static_cast<int>(std::min({p >> 16 & 255u, p >> 8 & 255u, p & 255u})));
+    return best;  // the darkest channel of the whitest pixel
+  };
+  for (const char* scale : {"1", "1.25", "2"}) {
+    Rig rig(std::string("scalingFactor=") + scale + "\r\n");
+    rig.open();
+    rig.process(1.2f);
+    rig.idle();
+    const CRect light = rig.editor()->getOverloadLights()[0]->getViewSize();
+    const CRect topLed(light.left, light.bottom, light.right, light.bottom + light.height());
+    EXPECT_GE(brightestRow(rig.area(light)), 180) << scale;
+    EXPECT_LE(brightestRow(rig.area(topLed)), 120) << scale;
+    rig.savePicture(std::string("overload-at-") + scale);
+  }
+}
+
 TEST(MeterRefreshTest, FromFullToSilenceTakes13RedrawsFastAnd99Slow) {
   for (const auto& [settings, redraws] : {std::pair{kFastMeters, 13}, std::pair{"", 99}}) {
     Rig rig(settings);
@@ -125,9 +148,10 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
   EXPECT_EQ(litLeds(editor.getLevelMeters()[0]), 8);
   for (auto* image : editor.getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
 
-  // A click on a scale image is command 1002, which toggles LoMeter.
+  // A click on a scale image is command 1002, which toggles LoMeter; being
+  // no parameter, it is not reported to the host as automation.
   rig.click(300, 124);
-  EXPECT_EQ(describe(rig.automation()), (Lines{"set 1002 1.0000"}));
+  EXPECT_EQ(describe(rig.automation()), Lines{});
   EXPECT_EQ(rig.plugin->getParameter(testfx::kLoMeter), 1.0f);
   rig.process(0.01f);
   rig.idle();

@@ -1,6 +1,8 @@
 // Host automation arrives on its own thread while the interface thread opens,
 // idles and closes the editor: nothing may reach a view that is being built
 // or deleted, and once the automation stops the views show the last values.
+// tools/run-tests.sh runs these under ThreadSanitizer too, which sees a
+// race that the values alone would not.
 #include <atomic>
 #include <functional>
 #include <map>

@@ -43,6 +43,16 @@ TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {
   rig.savePicture("gate-meters");
 }
 
+// An open gate passes different levels left and right: each level meter
+// shows its own channel.
+TEST(GateEditorTest, LevelMetersFollowTheirChannels) {
+  Rig rig;
+  rig.plugin->setSampleRate(44100.0f);
+  rig.plugin->resume();
+  rig.open();
+  test::expectLevelMetersFollowTheirChannels(rig);
+}
+
 TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {
   for (const char* path : {HV_GATE_PLUGIN, HV_EXPANDER_PLUGIN}) {
     EntryRig rig(path);

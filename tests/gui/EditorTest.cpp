@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "AEffGUIEditor.h"
@@ -65,12 +66,22 @@ class TestEditor : public AEffGUIEditor, public CControlListener {
   int idles = 0;
 };
 
+// Keeps what reaches setParameter.
+class RecordingEffect : public AudioEffectX {
+ public:
+  using AudioEffectX::AudioEffectX;
+  void setParameter(VstInt32 index, float value) override { commands.emplace_back(index, value); }
+  std::vector<std::pair<VstInt32, float>> commands;
+};
+
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     hostCalls.clear();
-    effect = new AudioEffectX(recordingHost, 1, 4);
+    effect = new RecordingEffect(recordingHost, 1, 4);
     editor = new TestEditor(effect);
+    // As the suite's host does: the offscreen editor is not offered otherwise.
+    EXPECT_EQ(effect->dispatcher(effVendorSpecific, kHvOffscreenEditorMagic, 0, nullptr, 0.0f), 1);
   }
   void TearDown() override { delete effect; }  // deletes the editor too
 
@@ -86,14 +97,33 @@ class EditorTest : public ::testing::Test {
     return found;
   }
 
-  AudioEffectX* effect = nullptr;
+  RecordingEffect* effect = nullptr;
   TestEditor* editor = nullptr;
   int window = 0;
 };
 
+// An offscreen editor would give a host an empty window: hosts see no
+// has-editor flag and their editor requests are refused, until the suite's
+// own host asks for the editor privately.
+TEST(OffscreenEditor, IsNotOfferedToHosts) {
+  AudioEffectX effect(recordingHost, 1, 4);
+  auto* editor = new TestEditor(&effect);
+  EXPECT_EQ(effect.getEditor(), editor);
+  EXPECT_EQ(effect.getAeffect()->flags & effFlagsHasEditor, 0);
+  ERect* rect = nullptr;
+  int window = 0;
+  EXPECT_EQ(effect.dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 0);
+  EXPECT_EQ(effect.dispatcher(effEditOpen, 0, 0, &window, 0.0f), 0);
+  EXPECT_FALSE(editor->isOpen());
+  EXPECT_EQ(effect.dispatcher(effVendorSpecific, kHvOffscreenEditorMagic, 0, nullptr, 0.0f), 1);
+  EXPECT_EQ(effect.dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 1);
+  EXPECT_EQ(effect.dispatcher(effEditOpen, 0, 0, &window, 0.0f), 1);
+  EXPECT_TRUE(editor->isOpen());
+  effect.dispatcher(effEditClose, 0, 0, nullptr, 0.0f);
+}
+
 TEST_F(EditorTest, RegistersWithTheEffectAndAnswersItsRectangleBeforeOpen) {
   EXPECT_EQ(effect->getEditor(), editor);
-  EXPECT_NE(effect->getAeffect()->flags & effFlagsHasEditor, 0);
   ERect* rect = nullptr;
   EXPECT_EQ(effect->dispatcher(effEditGetRect, 0, 0, &rect, 0.0f), 1);
   ASSERT_NE(rect, nullptr);
@@ -150,7 +180,7 @@ TEST_F(EditorTest, WheelDeltaCountsWholeNotchesAndKeysGoToTheKnob) {
   EXPECT_EQ(table->key(table->context, 'x', 0, 0), 0);
 }
 
-TEST_F(EditorTest, MenuCommandsAreNoParametersAndSendNoEdits) {
+TEST_F(EditorTest, MenuCommandsAreNoParametersAndReachOnlyTheEffect) {
   effect->dispatcher(effEditOpen, 0, 0, &window, 0.0f);
   HvEditorAccess* table = access();
   hostCalls.clear();
@@ -162,8 +192,9 @@ TEST_F(EditorTest, MenuCommandsAreNoParametersAndSendNoEdits) {
   table->mouseDown(table->context, second.left + 5, second.top + 5, kHvLeftButton);
   table->mouseUp(table->context, second.left + 5, second.top + 5, kHvLeftButton);
   EXPECT_EQ(opcodes({audioMasterBeginEdit, audioMasterEndEdit}).size(), 0u);
-  ASSERT_EQ(opcodes({audioMasterAutomate}).size(), 1u);
-  EXPECT_EQ(hostCalls.back().index, 1000);
+  // The effect runs the command; the host hears of parameters only.
+  EXPECT_EQ(effect->commands, (std::vector<std::pair<VstInt32, float>>{{1000, 1.0f}}));
+  EXPECT_EQ(opcodes({audioMasterAutomate}).size(), 0u);
 }
 
 TEST_F(EditorTest, IdleRedrawsOnceAndIgnoresANestedIdle) {

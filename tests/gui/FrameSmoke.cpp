@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,16 @@ class SmokeEditor : public VSTGUIEditorInterface, public CControlListener {
   bool takesFocusOnHover() const override { return true; }
   int reports = 0;
   int edits = 0;
+};
+
+// A view whose press fails with an exception, as a failing allocation or a
+// menu command would.
+class ThrowingView : public CView {
+ public:
+  using CView::CView;
+  CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override {
+    throw std::runtime_error("press failed");
+  }
 };
 
 int failures = 0;
@@ -178,6 +189,19 @@ int main(int argc, char** argv) {
   ReleaseDC(child, dc);
   if (shown != CLR_INVALID)
     check(shown == RGB(0x30, 0xC0, 0x60), "window shows the back buffer");
+
+  frame->addView(new ThrowingView(CRect(20, 140, 60, 180)));
+  bool escaped = false;
+  try {
+    SendMessageW(child, WM_LBUTTONDOWN, MK_LBUTTON, clientPoint(30, 150));
+  } catch (...) {
+    escaped = true;
+  }
+  check(!escaped && GetCapture() != child, "an exception stays inside the window procedure");
+  SendMessageW(child, WM_LBUTTONUP, 0, clientPoint(30, 150));
+  SendMessageW(child, WM_LBUTTONDOWN, MK_LBUTTON, clientPoint(30, 30));
+  SendMessageW(child, WM_LBUTTONUP, 0, clientPoint(30, 30));
+  check(button->getValue() == 0.0f, "the window works on after it");
 
   if (argc > 1) {
     CFrame::ScriptedInput scripted(*frame);

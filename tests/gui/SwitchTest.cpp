@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "CKnob.h"
 #include "CSwitches.h"
@@ -14,6 +15,8 @@ using guitest::FrameFixture;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
+// A click turns the button to the other state than the one the effects
+// read from its value (on above 0), whatever value the host left it at.
 TEST(OnOffButton, EachClickTogglesAndReportsOnce) {
   FrameFixture f;
   CBitmap* image = guitest::stripBitmap(2, 24, 24);
@@ -23,7 +26,7 @@ TEST(OnOffButton, EachClickTogglesAndReportsOnce) {
   struct {
     float start;
     float after;
-  } cases[] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.3f, 1.0f}, {0.7f, 0.0f},
+  } cases[] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.3f, 0.0f}, {1e-6f, 0.0f}, {0.7f, 0.0f},
                {1.7f, 0.0f}, {-0.4f, 1.0f}, {kNaN, 1.0f}};
   for (const auto& c : cases) {
     button->setValue(c.start);
@@ -44,12 +47,13 @@ TEST(OnOffButton, ShowsTheLowerStateWhenOn) {
   auto* button = new COnOffButton(CRect(10, 10, 34, 34), &f.recorder, 7, image);
   image->forget();
   f.frame->addView(button);
-  button->setValue(1.0f);
-  f.frame->idle();
-  EXPECT_EQ(f.pixel(20, 20), 0x016432u);
-  button->setValue(0.0f);
-  f.frame->idle();
-  EXPECT_EQ(f.pixel(20, 20), 0x006432u);
+  // On above 0, as the effects read it.
+  const std::pair<float, bool> cases[] = {{1.0f, true}, {0.3f, true}, {0.0f, false}, {-0.4f, false}, {kNaN, false}};
+  for (const auto& [value, on] : cases) {
+    button->setValue(value);
+    f.frame->idle();
+    EXPECT_EQ(f.pixel(20, 20), on ? 0x016432u : 0x006432u) << value;
+  }
 }
 
 struct SwitchCase {
@@ -105,15 +109,15 @@ TEST(MovieButton, ClickTogglesBetweenZeroAndOneAndShowsTheFrame) {
   auto* scale = new CMovieButton(CRect(10, 10, 34, 60), &f.recorder, 1002, 50, image);
   image->forget();
   f.frame->addView(scale);
-  scale->setValue(0.3f);  // a stored value that is neither 0 nor 1
-  f.frame->idle();
-  EXPECT_EQ(f.pixel(20, 30), 0x006432u);
-  f.click(20, 30);
-  EXPECT_EQ(scale->getValue(), 1.0f);
+  scale->setValue(0.3f);  // a stored value that is neither 0 nor 1: on, as the effects read it
   f.frame->idle();
   EXPECT_EQ(f.pixel(20, 30), 0x016432u);
   f.click(20, 30);
   EXPECT_EQ(scale->getValue(), 0.0f);
+  f.frame->idle();
+  EXPECT_EQ(f.pixel(20, 30), 0x006432u);
+  f.click(20, 30);
+  EXPECT_EQ(scale->getValue(), 1.0f);
   EXPECT_EQ(f.recorder.reports(), 2);
 }
 

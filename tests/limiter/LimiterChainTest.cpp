@@ -28,7 +28,7 @@ TEST(LimiterChain, ConstructionStartsAt44100) {
   Plugin plugin(nullptr);
   EXPECT_EQ(plugin.lookahead().sampleRate, 44100.0f);
   EXPECT_EQ(plugin.lookahead().windowLength, 66);
-  EXPECT_EQ(plugin.lookahead().attackCoef, limiterCoefficient(1.5f, 44100.0f));
+  EXPECT_NEAR(plugin.lookahead().attackCoef, 0.93275092f, 2e-7f);  // 0.01^(1000 / (1.5 ms * 44100))
   EXPECT_EQ(plugin.getAeffect()->initialDelay, 66);
 }
 
@@ -150,18 +150,20 @@ TEST(LimiterChain, RefreshCutsTheGlideExceptTheBypassFade) {
   EXPECT_LT(gliding.plugin.getMeterLevel(kMeterInLeft), 0.05f);
 }
 
+// 0.01^(1000 / (ms * rate)): 50 ms at Release 0, 1000 ms at 1, at 44.1 kHz
+// and then 96 kHz.
 TEST(LimiterChain, ReleaseChangesAtTheNextBlock) {
   LimiterRig rig;
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_EQ(rig.plugin.lookahead().releaseCoef, limiterCoefficient(50.0f, 44100.0f));
+  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99791367f, 2e-7f);
   rig.set(kRelease, 1.0f);
-  EXPECT_EQ(rig.plugin.lookahead().releaseCoef, limiterCoefficient(50.0f, 44100.0f));
+  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99791367f, 2e-7f);
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_EQ(rig.plugin.lookahead().releaseCoef, limiterCoefficient(1000.0f, 44100.0f));
+  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99989558f, 2e-7f);
 
   rig.plugin.setSampleRate(96000.0f);
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_EQ(rig.plugin.lookahead().releaseCoef, limiterCoefficient(1000.0f, 96000.0f));
+  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99995203f, 2e-7f);
 }
 
 // A stray NaN or infinity passes through the delay once; the limiter then works on.

@@ -64,10 +64,11 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   ASSERT_EQ(rig.editor()->getReductionMeters().size(), 1u);
   GRMeter* reduction = rig.editor()->getReductionMeters()[0];
 
-  // Quiet: no reduction; every level meter lit.
+  // Quiet: no reduction; each level meter shows its own channel.
+  test::expectLevelMetersFollowTheirChannels(rig);
+  EXPECT_EQ(reduction->getShownValue(), 1.0f);
   rig.process(0.5f, 512);
   rig.idle();
-  EXPECT_EQ(reduction->getShownValue(), 1.0f);
   const std::vector<float> normal = shownValues(meters);
   for (float shown : normal) EXPECT_GT(shown, 0.5f);
 

@@ -72,5 +72,13 @@ TEST_F(LimiterHost, DisplayTexts) {
   });
 }
 
+// Settled, a quiet sine passes at unity gain; it must not be raised while
+// the threshold rises and the envelope trails it.
+TEST_F(LimiterHost, NeverRaisesTheLevelWhileTheThresholdRises) {
+  const float gain = gainWhileThresholdRises(*plugin, 3);
+  EXPECT_LE(gain, 1.0f);
+  EXPECT_GT(gain, 0.99f);
+}
+
 }  // namespace
 }  // namespace hv::test

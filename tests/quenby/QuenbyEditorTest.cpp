@@ -30,7 +30,9 @@ TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(reductions[0]->getShownValue(), 1.0f);
 
-  // A low tone passes at full level and leaves the mid band's gain alone.
+  // A low tone passes at full level and leaves the mid band's gain alone;
+  // each level meter shows its own channel.
+  test::expectLevelMetersFollowTheirChannels(rig, kLowHz);
   rig.process(sine(4096, kLowHz, 0.5f));
   rig.idle();
   const std::vector<float> normal = shownValues(meters);

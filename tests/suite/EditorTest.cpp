@@ -22,7 +22,7 @@ class Editor : public EveryEffect {
 
 TEST_P(Editor, OpensAtEveryScaleWithItsSkinDrawn) {
   const EditorLayout& layout = GetParam().layout();
-  expectOpensAtScales(GetParam().deliverable, layout.width, layout.height,
+  expectOpensAtScales(GetParam().deliverable, GetParam().skinFolder, layout.width, layout.height,
                       {"1", "1.125", "1.25", "1.375", "1.5", "1.625", "1.75", "1.875", "2"});
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -24,6 +25,7 @@
 #include "host/Instance.h"
 #include "tests/support/Automation.h"
 #include "tests/support/PluginTest.h"
+#include "tests/support/SkinImage.h"
 
 namespace hv::test {
 
@@ -158,6 +160,8 @@ class InProcessRig : public AccessDriver {
       plugin = std::make_unique<Plugin>(&host::HostContext::hostCallback);
     }
     context.bind(plugin->getAeffect());
+    // As the suite's host does: the offscreen editor is not offered otherwise.
+    dispatch(effVendorSpecific, kHvOffscreenEditorMagic);
   }
   ~InProcessRig() {
     if (editor()->isOpen()) close();
@@ -203,6 +207,18 @@ class InProcessRig : public AccessDriver {
       plugin->processReplacing(in, out, static_cast<VstInt32>(n));
     }
   }
+  // `left` and `right` on the main inputs, silence on inputs 3 and 4, in
+  // blocks of 512 frames.
+  void processPair(const std::vector<float>& left, std::vector<float> right) {
+    std::vector<float> l = left, silence(left.size(), 0.0f), silentRight = silence;
+    std::vector<float> outLeft(left.size()), outRight(left.size());
+    for (size_t start = 0; start < left.size(); start += 512) {
+      const size_t n = std::min<size_t>(512, left.size() - start);
+      float* in[] = {l.data() + start, right.data() + start, silence.data() + start, silentRight.data() + start};
+      float* out[] = {outLeft.data() + start, outRight.data() + start};
+      plugin->processReplacing(in, out, static_cast<VstInt32>(n));
+    }
+  }
   // The window's size before it opens, then once open.
   void expectWindow(int width, int height) {
     ERect* rect = nullptr;
@@ -226,22 +242,59 @@ class InProcessRig : public AccessDriver {
   std::unique_ptr<Plugin> plugin;
 };
 
-// Through the real entry: the deliverable's embedded skins draw at every
-// scale given, with the window `width` by `height` at scale 1.
-inline void expectOpensAtScales(const std::string& path, int width, int height,
+inline bool nearColour(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {0, 8, 16}) {
+    const int d = static_cast<int>((a >> shift) & 255u) - static_cast<int>((b >> shift) & 255u);
+    if (d > tolerance || d < -tolerance) return false;
+  }
+  return true;
+}
+
+// Through the real entry: the deliverable's own skin fills its window at every
+// scale given, the window `width` by `height` at scale 1. At scale 1 most of
+// the picture (all but the controls over it) is the "Background" image from
+// `skins`, pixel for pixel; at every scale the picture is that of scale 1
+// stretched (each point near the point of scale 1 it comes from).
+inline void expectOpensAtScales(const std::string& path, const std::string& skins, int width, int height,
                                 std::initializer_list<const char*> scales) {
+  const SkinImage background = loadSkinFile(skins + "/BACKGROUND.png");
+  ASSERT_EQ(background.width(), width) << skins;
+  ASSERT_EQ(background.height(), height) << skins;
+  std::vector<uint32_t> unscaled;
+  {
+    EntryRig rig(path, "scalingFactor=1\r\n");
+    ASSERT_TRUE(rig.plugin) << path;
+    rig.open();
+    ASSERT_EQ(rig.width(), width);
+    ASSERT_EQ(rig.height(), height);
+    unscaled = rig.picture();
+    size_t same = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const Rgba skin = background.at(x, y);
+        const uint32_t rgb = static_cast<uint32_t>(skin.r << 16 | skin.g << 8 | skin.b);
+        same += unscaled[static_cast<size_t>(y * width + x)] == rgb;
+      }
+    EXPECT_GT(same, unscaled.size() / 2) << path << ": the background is not the skin";
+  }
   for (const char* scale : scales) {
     EntryRig rig(path, std::string("scalingFactor=") + scale + "\r\n");
     ASSERT_TRUE(rig.plugin) << path;
     rig.open();
-    const float s = std::stof(scale);
-    EXPECT_EQ(rig.width(), static_cast<int>(static_cast<float>(width) * s)) << path << " " << scale;
-    EXPECT_EQ(rig.height(), static_cast<int>(static_cast<float>(height) * s)) << path << " " << scale;
-    // The background is drawn: the panel is neither empty nor one colour.
+    const double s = std::stod(scale);
+    const int w = static_cast<int>(width * s), h = static_cast<int>(height * s);
+    ASSERT_EQ(rig.width(), w) << path << " " << scale;
+    ASSERT_EQ(rig.height(), h) << path << " " << scale;
     const std::vector<uint32_t> picture = rig.picture();
-    size_t differing = 0;
-    for (uint32_t pixel : picture) differing += pixel != picture[0] ? 1 : 0;
-    EXPECT_GT(differing, picture.size() / 2) << path << " " << scale;
+    size_t points = 0, near = 0;
+    for (int y = 3; y < h; y += 7)
+      for (int x = 3; x < w; x += 7) {
+        const int ux = std::min(width - 1, static_cast<int>(x / s)), uy = std::min(height - 1, static_cast<int>(y / s));
+        ++points;
+        near += nearColour(picture[static_cast<size_t>(y * w + x)], unscaled[static_cast<size_t>(uy * width + ux)], 12);
+      }
+    // Interpolation softens edges and the brushed grain: 9 in 10 points stay close.
+    EXPECT_GT(near, points * 85 / 100) << path << " at " << scale << ": not the skin stretched to the window";
   }
 }
 
@@ -293,6 +346,27 @@ std::vector<float> shownValues(const Meters& meters) {
   std::vector<float> values;
   for (auto* meter : meters) values.push_back(meter->getShownValue());
   return values;
+}
+
+// A sine at -6 dBFS on the left and at -18 dBFS on the right through an
+// effect at rest (its output is its input, at most delayed): each level
+// meter shows its own channel, input left, input right, output left, output
+// right in that order, so that swapped routing shows.
+template <typename Rig>
+void expectLevelMetersFollowTheirChannels(Rig& rig, float hz = 1000.0f) {
+  std::vector<float> left(8192), right(8192);
+  for (size_t i = 0; i < left.size(); ++i) {
+    left[i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / 44100.0));
+    right[i] = 0.25f * left[i];
+  }
+  rig.processPair(left, right);
+  rig.idle();
+  const auto& meters = rig.editor()->getLevelMeters();
+  ASSERT_EQ(meters.size(), 4u);
+  const float leftValue = (48.0f - 6.0206f) / 48.0f;  // one LED per dB
+  const float rightValue = (48.0f - 18.0618f) / 48.0f;
+  const float expected[] = {leftValue, rightValue, leftValue, rightValue};
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(meters[i]->getShownValue(), expected[i], 2e-3f) << "meter " << i;
 }
 
 // The same levels on the 2 dB scale as `normal` on the 1 dB scale: half as

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/support/PluginTest.h"
 
@@ -36,8 +39,8 @@ struct Identity {
   int inputs;
 };
 
-// The name, maker, id and pins of a deliverable with an editor, two outputs
-// and both process loops.
+// The name, maker, id and pins of a deliverable with an (offscreen) editor,
+// two outputs and both process loops.
 inline void expectIdentity(host::Instance& plugin, const Identity& expected) {
   EXPECT_EQ(plugin.effectName(), expected.name);
   EXPECT_EQ(plugin.productString(), expected.name);
@@ -48,6 +51,9 @@ inline void expectIdentity(host::Instance& plugin, const Identity& expected) {
   EXPECT_EQ(plugin.numOutputs(), 2);
   EXPECT_TRUE(plugin.canReplace());
   EXPECT_TRUE(plugin.canDoubleReplace());
+  // The editor draws offscreen here: other hosts are not offered it, the
+  // suite's host reaches it privately.
+  EXPECT_FALSE(plugin.offersEditor());
   EXPECT_TRUE(plugin.hasEditor());
   for (int pin = 0; pin < expected.inputs; ++pin) EXPECT_TRUE(plugin.inputPin(pin).has_value()) << pin;
 }
@@ -97,6 +103,31 @@ inline void expectLatencies(host::Instance& plugin, std::initializer_list<RateLa
     plugin.setSampleRate(c.rate);
     EXPECT_EQ(plugin.initialDelay(), c.latency) << c.rate;
   }
+}
+
+// A -60 dBFS sine, settled under a -40 dB threshold (parameter `threshold`
+// at 0), while that threshold glides up to 0 dB: the largest output sample
+// over the input's amplitude. A limiter's output never exceeds its input,
+// so this is at most 1 (the look-ahead only delays).
+inline float gainWhileThresholdRises(host::Instance& plugin, int threshold) {
+  constexpr float kAmplitude = 0.001f;
+  constexpr size_t kBlock = 512;
+  plugin.setSampleRate(44100.0f);
+  plugin.setParameter(threshold, 0.0f);
+  plugin.resume();  // the threshold starts where it is set, without a glide
+  size_t frame = 0;
+  const auto nextBlock = [&] {
+    std::vector<float> sine(kBlock);
+    for (float& x : sine) x = kAmplitude * std::sin(0.1f * static_cast<float>(frame++));
+    return processBlock<float>(plugin, {sine, sine});
+  };
+  for (int block = 0; block < 40; ++block) nextBlock();
+  plugin.setParameter(threshold, 1.0f);
+  float largest = 0.0f;
+  for (int block = 0; block < 40; ++block)
+    for (const auto& channel : nextBlock())
+      for (float x : channel) largest = std::max(largest, std::fabs(x));
+  return largest / kAmplitude;
 }
 
 }  // namespace hv::test

@@ -103,7 +103,10 @@ TEST(TarvelChain, CompressorFeedsMeterTwo) {
   EXPECT_EQ(rig.plugin.getMeterLevel(3), 0.0f);
 }
 
-TEST(TarvelChain, OrderSwitchPositions) { test::expectOrderSwitchPositions<Plugin>(); }
+TEST(TarvelChain, OrderSwitchPositions) { test::expectOrderSwitchPositions<Plugin>(kStripIndices); }
+
+// The knob laws as they are heard: a figure at the output for each.
+TEST(TarvelChain, KnobLawsReachTheOutput) { test::expectLawsAtTheOutput(test::stripLawCases<Plugin>(kStripIndices)); }
 
 // At 22.05 kHz the default low-pass cut-off (15 kHz) lies beyond Nyquist.
 TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {

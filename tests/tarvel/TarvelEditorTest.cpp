@@ -63,9 +63,7 @@ TEST(TarvelEditorTest, FiveMetersAreFed) {
   const auto& reductions = rig.editor()->getReductionMeters();
   ASSERT_EQ(reductions.size(), 1u);
 
-  rig.process(0.5f, 512);
-  rig.idle();
-  for (auto* meter : rig.editor()->getLevelMeters()) EXPECT_GT(meter->getShownValue(), 0.5f);
+  test::expectLevelMetersFollowTheirChannels(rig);
   EXPECT_EQ(reductions[0]->getShownValue(), 1.0f);  // compressor off: no reduction
 
   rig.plugin->setParameter(kCompOn, 1.0f);
@@ -102,7 +100,7 @@ TEST(TarvelEditorTest, TouchingHFQSwitchesTheEqualiserOnWithoutAutomation) {
 // Through the real entry: the embedded skins draw at the smallest and
 // largest scale, and a drag reaches the host.
 TEST(TarvelEditorEntryTest, OpensWithItsSkinDrawnAndAutomates) {
-  test::expectOpensAtScales(HV_TARVEL_PLUGIN, 704, 576, {"1", "1.5", "2"});
+  test::expectOpensAtScales(HV_TARVEL_PLUGIN, HV_TARVEL_SKINS, 704, 576, {"1", "1.5", "2"});
   EntryRig rig(HV_TARVEL_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();

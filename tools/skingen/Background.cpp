@@ -102,6 +102,9 @@ void paintPanel(Canvas& canvas, int width, int height) {
 
 const TextStyle kTitleStyle{.weight = Weight::Bold, .size = 9.0, .tracking = 1.1, .condense = 0.96};
 const TextStyle kCaptionStyle{.weight = Weight::Bold, .size = 8.0, .tracking = 0.7, .condense = 0.94};
+// Meter captions have little room and much to say: as tall as a 12-pixel
+// strip allows, bright, and narrowed only as far as their width needs.
+const TextStyle kMeterCaptionStyle{.weight = Weight::Bold, .size = 9.6, .tracking = 0.4, .condense = 0.92};
 const TextStyle kLegendStyle{.weight = Weight::Regular, .size = 7.5, .tracking = 0.3, .condense = 0.92,
                              .colour = palette::kLegend};
 
@@ -211,6 +214,7 @@ void paintText(cairo_t* cr, const SkinText& text, SkinFamily family) {
   const Box b = box(text.rect);
   TextStyle style = kCaptionStyle;
   if (text.role == SkinTextRole::Legend) style = kLegendStyle;
+  if (text.role == SkinTextRole::MeterCaption) style = kMeterCaptionStyle;
   if (text.role == SkinTextRole::Emblem) {
     style = TextStyle{.weight = Weight::Bold, .size = 15.0, .tracking = 1.0};
   }
@@ -219,6 +223,11 @@ void paintText(cairo_t* cr, const SkinText& text, SkinFamily family) {
     style.colour = accentColour(text.accent, family);
   }
   if (text.role == SkinTextRole::Emblem) style.colour = style.colour.withAlpha(0.85);
+  if (text.role == SkinTextRole::MeterCaption) {
+    // On a whole-pixel baseline: small capitals stay sharp.
+    drawText(cr, text.text, b.cx(), std::round(b.cy() + capHeight(cr, style) / 2.0), style, Align::Centre);
+    return;
+  }
   drawTextCentred(cr, text.text, b.cx(), b.cy(), style);
 }
 

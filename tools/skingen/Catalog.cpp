@@ -34,6 +34,9 @@ constexpr SkinVariant kCatalog[] = {
     knob("KnobComp", SkinAccent::Compressor),
     knob("KnobEQ1", SkinAccent::Equaliser1),
     knob("KnobEQ2", SkinAccent::Equaliser2),
+    // The band gains in the band colours; their middle is 0 dB.
+    knob("KnobEQ1Gain", SkinAccent::Equaliser1, true),
+    knob("KnobEQ2Gain", SkinAccent::Equaliser2, true),
     knob("KnobFilter", SkinAccent::Filter),
     knob("KnobLimiter", SkinAccent::Limiter),
     knob("KnobGain", SkinAccent::Gain, true),

@@ -63,8 +63,10 @@ Surface drawScale(const SkinVariant& variant) {
     const bool wide = frame == 1;
     const int pixelsPerDb = wide ? kLedPitch / 2 : kLedPitch;
     const double frameTop = frame * variant.frameHeight;
-    TextStyle style{.weight = Weight::Regular, .size = 7.5, .condense = 0.9,
-                    .colour = wide ? rgb(0xe8, 0xc8, 0x7a) : palette::kLegend.mix(palette::kLabel, 0.4)};
+    // As tall as the marks' spacing and the column's width allow (a cap
+    // height of 7 pixels on whole-pixel baselines), bright enough to read.
+    TextStyle style{.weight = Weight::Bold, .size = 9.6, .condense = 0.84,
+                    .colour = wide ? rgb(0xf0, 0xd4, 0x8a) : palette::kLabel};
     for (int db : wide ? std::span<const int>(kWideMarks) : std::span<const int>(kNormalMarks)) {
       const double y = std::min(frameTop + kScaleMeterTop + db * pixelsPerDb, frameTop + variant.frameHeight - 0.5);
       const double tickFrom = metersRight ? variant.width - 7.0 : 3.0;
@@ -74,8 +76,8 @@ Surface drawScale(const SkinVariant& variant) {
       char text[8];
       formatText(text, sizeof text, "%d", db == 0 ? 0 : -db);
       const double half = capHeight(cr, style) / 2.0;
-      const double baseline =
-          std::clamp(y + 0.5 + half, frameTop + 2.0 * half + 1.0, frameTop + variant.frameHeight - 1.0);
+      const double baseline = std::round(
+          std::clamp(y + 0.5 + half, frameTop + 2.0 * half + 1.0, frameTop + variant.frameHeight - 1.0));
       if (metersRight) {
         drawText(cr, text, variant.width - 8.5, baseline, style, Align::Right);
       } else {
