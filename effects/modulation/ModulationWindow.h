@@ -3,8 +3,8 @@
 // the effect's name:
 // - swept: Sync left of the Rate knob, the knobs in a row of 88-pixel steps
 //   from x 112 (Phaser, Flanger, Chorus);
-// - shaped: the three-way Shape switch, Rate and one more knob, Sync in the
-//   panel under Bypass (Tremolo, Wendle), 408 wide.
+// - shaped: the three-way Shape switch, Rate and a bipolar knob whose middle
+//   does nothing, Sync in the panel under Bypass (Tremolo, Wendle), 408 wide.
 // Parameter 0 is Bypass in every effect.
 #pragma once
 
@@ -60,13 +60,13 @@ constexpr auto sweptDesign(const char* title, int width, int panelLeft, int sync
 // Views in creation order: Bypass, Sync, Shape, Rate, the second knob, the
 // logo menu.
 constexpr auto shapedWindow(int sync, int shape, int rate, int second, LayoutRect logo) {
-  return rows::WindowTables<5, 6>{
+  return rows::WindowTables<6, 6>{
       .width = 408,
       .height = kWindowHeight,
-      .skins = {"Background", "Logo", "Knob", "Switch", "ThreeWay"},
+      .skins = {"Background", "Logo", "Knob", "KnobCentred", "Switch", "ThreeWay"},
       .views = {rows::onOff(0, "Switch", {376, 8, 400, 32}), rows::onOff(sync, "Switch", {304, 36, 328, 60}),
                 rows::verticalSwitch(shape, "ThreeWay", {40, 32, 64, 104}, 3, 72),
-                rows::knob(rate, "Knob", {128, 32, 192, 96}), rows::knob(second, "Knob", {216, 32, 280, 96}),
+                rows::knob(rate, "Knob", {128, 32, 192, 96}), rows::knob(second, "KnobCentred", {216, 32, 280, 96}),
                 rows::logoMenu(logo)}};
 }
 
