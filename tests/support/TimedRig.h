@@ -71,16 +71,18 @@ class TimedRig {
   std::vector<std::vector<float>> wideBlock(const std::vector<float>& l, const std::vector<float>& r) {
     const auto o = processBlock<double>(
         *plugin, {std::vector<double>(l.begin(), l.end()), std::vector<double>(r.begin(), r.end())});
+    // The 64-bit loop widens the frame's single-precision result.
     std::vector<std::vector<float>> narrow;
+    bool exact = true;
     for (const auto& channel : o) {
       std::vector<float> x;
       for (double s : channel) {
-        // The 64-bit loop widens the frame's single-precision result.
-        EXPECT_EQ(s, static_cast<double>(static_cast<float>(s)));
         x.push_back(static_cast<float>(s));
+        exact = exact && s == static_cast<double>(x.back());
       }
       narrow.push_back(x);
     }
+    EXPECT_TRUE(exact);
     return narrow;
   }
 
