@@ -37,6 +37,9 @@ struct EffectInfo {
   int loMeter = -1;                        // the meter-range switch that command 1002 toggles; -1: none
   bool watchTransport = false;             // ask the host for its transport every block
   bool forceClip = false;                  // the +3 dB output clip whatever the global setting says
+  // A switch whose positions but its default play noise that each instance
+  // seeds for itself, so that no two instances sound alike there; -1: none.
+  int noiseSwitch = -1;
 
   constexpr int numParams() const { return static_cast<int>(parameters.size()); }
   constexpr bool hasMeters() const { return !meters.empty(); }

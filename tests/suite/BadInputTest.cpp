@@ -27,12 +27,14 @@ const EffectInfo& infoOf(const EffectUnderTest& effect) { return *effect.info; }
 bool keyed(const EffectUnderTest& effect) { return infoOf(effect).numInputs == 4; }
 
 // Every section at work: each knob turned to 0.3, each switch at its last
-// position, except Listen, which would put the key in place of the output.
+// position, except Listen, which would put the key in place of the output,
+// and a switch to noise seeded per instance, where two instances differ.
 std::vector<Setting> working(const EffectUnderTest& effect) {
   std::vector<Setting> settings;
   const EffectInfo& info = infoOf(effect);
   for (int i = 1; i < info.numParams(); ++i) {
     if (keyed(effect) && i == keyed::kListen) continue;
+    if (i == info.noiseSwitch) continue;
     const SwitchReading& reading = info.parameters[static_cast<size_t>(i)].reading;
     settings.push_back({i, reading.isSwitch() ? reading.valueOf(reading.positions - 1) : 0.3f});
   }

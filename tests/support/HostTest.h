@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/PluginTest.h"
@@ -27,6 +28,19 @@ class HostFixture : public Base {
   std::string textOf(int index, float value) {
     plugin->setParameter(index, value);
     return plugin->parameterDisplay(index);
+  }
+  // Suspend, a new rate, resume: a refresh, so the values set before take
+  // effect without a glide.
+  void restartAt(float rate) {
+    plugin->suspend();
+    plugin->setSampleRate(rate);
+    plugin->resume();
+  }
+  // The next block reports a transport that has just started playing.
+  void startTransport() {
+    host::TimeSettings time;
+    time.transportFlags = kVstTransportChanged | kVstTransportPlaying;
+    plugin->context().setTime(time);
   }
   ScopedDataHome home;  // before the plug-in: it reads the settings
   std::unique_ptr<host::Instance> plugin;
@@ -104,6 +118,20 @@ inline void expectLatencies(host::Instance& plugin, std::initializer_list<RateLa
     EXPECT_EQ(plugin.initialDelay(), c.latency) << c.rate;
   }
 }
+
+// A stereo pair through the 32-bit or the 64-bit loop in one block, read
+// back as float.
+template <typename Sample>
+std::pair<std::vector<float>, std::vector<float>> processStereo(host::Instance& plugin,
+                                                                const std::vector<float>& left,
+                                                                const std::vector<float>& right) {
+  const auto out = processBlock<Sample>(plugin, {std::vector<Sample>(left.begin(), left.end()),
+                                                 std::vector<Sample>(right.begin(), right.end())});
+  return {std::vector<float>(out[0].begin(), out[0].end()), std::vector<float>(out[1].begin(), out[1].end())};
+}
+
+// The rates the effects are tested at through their entries.
+inline constexpr float kTestRates[] = {22050.0f, 44100.0f, 48000.0f, 96000.0f, 192000.0f};
 
 // A -60 dBFS sine, settled under a -40 dB threshold (parameter `threshold`
 // at 0), while that threshold glides up to 0 dB: the largest output sample
