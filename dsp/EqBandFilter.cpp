@@ -14,13 +14,10 @@ double runSection(const SectionCoefficients& c, SectionHistory& s, double x) {
   return y;
 }
 
-struct BandOutputs {
-  double low;
-  double high;
-};
+}  // namespace
 
-BandOutputs runBandSection(const SectionCoefficients& highPass,
-                           const SectionCoefficients& lowPass, BandSectionHistory& s, double x) {
+BandOutputs runBandSection(const SectionCoefficients& highPass, const SectionCoefficients& lowPass,
+                           BandSectionHistory& s, double x) {
   const double high = sectionOutput(highPass, x, s.x1, s.x2, s.highY1, s.highY2);
   const double low = sectionOutput(lowPass, x, s.x1, s.x2, s.lowY1, s.lowY2);
   s.x2 = flushed(s.x1);
@@ -31,8 +28,6 @@ BandOutputs runBandSection(const SectionCoefficients& highPass,
   s.lowY1 = flushed(low);
   return {low, high};
 }
-
-}  // namespace
 
 float eqBandGain(float gain) {
   const float g = (gain - 0.5f) * 2.0f;

@@ -36,6 +36,16 @@ struct BandSectionHistory {
   double highY2 = 0.0;
 };
 
+struct BandOutputs {
+  double low;
+  double high;
+};
+
+// One sample through both halves; the histories move on, each stored value
+// flushed.
+BandOutputs runBandSection(const SectionCoefficients& highPass, const SectionCoefficients& lowPass,
+                           BandSectionHistory& s, double x);
+
 // The body both shelves share: a Butterworth section at the corner (the
 // shelf's own low-pass or high-pass, designed by `Corner` from the warp
 // w = tan(pi f / fs)) plus the band section, each with its own counter.

@@ -30,9 +30,10 @@ struct Lfo {
   // The value at the current phase; then the phase advances.
   float next();
 
-  // The step of next() after its value: one increment on, 2pi subtracted
-  // once past 2pi; an increment of 2pi or more, a negative one (a negative
-  // host tempo) or a non-finite phase is brought back into 0..2pi.
+  // The step of next() after its value, also for an owner that does not
+  // read the value this frame: one increment on, 2pi subtracted once past
+  // 2pi; an increment of 2pi or more, a negative one (a negative host tempo)
+  // or a non-finite phase is brought back into 0..2pi.
   void advance() {
     constexpr float kTwoPi = 6.2831855f;
     phase = phase + increment;

@@ -52,6 +52,21 @@ constexpr BrandPanel brandPanel(int bypassTag, int left, int width) {
           {left + 4, 88, width - 8, 120}};
 }
 
+// The same panel in a window of one row of knobs (136 high) with Bypass at
+// its top right: the name under Bypass, `legend` (what the effect is) under
+// the name, and the logo menu under both (y 76).
+struct RowBrandPanel {
+  BrandPanel brand;
+  std::array<SkinText, 1> legend;
+};
+
+constexpr RowBrandPanel rowBrandPanel(int bypassTag, int left, int width, const char* legend) {
+  return {{{{{.title = nullptr, .rect = {left, 4, width - 4, 132}, .accent = SkinAccent::Neutral}}},
+           {{{bypassTag, "BYPASS", LabelPlace::Left}}},
+           {left + 4, 38, width - 4, 60}},
+          {{{legend, {left + 4, 58, width - 8, 70}, SkinTextRole::Legend}}}};
+}
+
 // A design's tables put together from shared blocks and an effect's own rows;
 // `design` hands them to the skin generator.
 template <std::size_t Sections, std::size_t Labels, std::size_t PositionNames, std::size_t Texts>

@@ -34,13 +34,16 @@ struct ThreeControlCaptions {
 // The knobs' section at the left, the panel with Bypass, the effect's name,
 // its legend and the logo menu at the right.
 constexpr DesignTables<2, 3, 0, 1> threeControlDesign(const ThreeControlCaptions& captions) {
+  const RowBrandPanel panel = rowBrandPanel(0, 200, 312, captions.legend);
+  const std::array<SkinSection, 1> knobs = {
+      {{.title = captions.title, .rect = {4, 4, 196, 132}, .accent = SkinAccent::Family}}};
+  const std::array<SkinLabel, 2> labels = {{{1, captions.first}, {2, captions.second}}};
   return {.family = SkinFamily::Other,
-          .nameRect = {204, 38, 308, 60},
-          .sections = {{{.title = captions.title, .rect = {4, 4, 196, 132}, .accent = SkinAccent::Family},
-                        {.title = nullptr, .rect = {200, 4, 308, 132}, .accent = SkinAccent::Neutral}}},
-          .labels = {{{1, captions.first}, {2, captions.second}, {0, "BYPASS", LabelPlace::Left}}},
+          .nameRect = panel.brand.nameRect,
+          .sections = joinRows(knobs, panel.brand.frame),
+          .labels = joinRows(labels, panel.brand.bypass),
           .positionNames = {},
-          .texts = {{{captions.legend, {204, 58, 304, 70}, SkinTextRole::Legend}}}};
+          .texts = panel.legend};
 }
 
 }  // namespace hv::rows

@@ -58,8 +58,8 @@ TEST_P(Audio, AllocatesNothingWhileProcessing) {
   }
   ASSERT_TRUE(effect);
   context.bind(effect->getAeffect());
-  // The host's record of every callback (a time query per frame, say) is
-  // the host's allocation, not the effect's.
+  // The host's record of each callback grows its own list; the effects that
+  // ask for the tempo on every frame would count the host's allocations.
   context.setRecording(false);
   auto* plugin = static_cast<PluginBase*>(effect.get());
   plugin->setSampleRate(44100.0f);

@@ -1,0 +1,16 @@
+// Yarrowen's audio path, one frame at a time, in single precision.
+#include "effects/yarrowen/Plugin.h"
+
+namespace hv::yarrowen {
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  const float half = getSampleRate() * 0.5f;
+  const float highPass = smooth(kSmoothHighPass, unitsOf<kParameters, kHPFCut>() / half);
+  const float lowPass = smooth(kSmoothLowPass, unitsOf<kParameters, kLPFCut>() / half);
+  pair.process(left, right, highPass, unitsOf<kParameters, kHPFRes>(), lowPass, unitsOf<kParameters, kLPFRes>());
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::yarrowen

@@ -1,0 +1,24 @@
+// Zenthar's audio path, one frame at a time, in single precision.
+#include "core/HostTempo.h"
+#include "effects/zenthar/Plugin.h"
+
+namespace hv::zenthar {
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  // The tempo is asked for on every frame, so a tempo change reaches the
+  // sweep at once.
+  const HostTempo tempo = queryHostTempo(*this);
+  const float rateHz = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), tempo);
+  const float fraction = sweep.next(lfoWaveformForShape(v(kShape)), rateHz, unitsOf<kParameters, kDepth>(),
+                                    unitsOf<kParameters, kCut>(), getSampleRate());
+  // Both filter types glide on the same two smoothers, so a change of type
+  // continues the glide where it was.
+  const float res = smooth(kSmoothResonance, unitsOf<kParameters, kRes>());
+  const float cutoff = smooth(kSmoothCutoff, fraction);
+  filters.process(left, right, static_cast<FilterType>(positionOf<kParameters, kType>()), cutoff, res);
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::zenthar

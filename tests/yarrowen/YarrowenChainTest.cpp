@@ -1,0 +1,79 @@
+// Yarrowen's audio path: through the real entry at every rate in both
+// precisions, the pair follows the product of its two sections, with a
+// cut-off past half the rate held at 0.98 of it; crossed cut-offs only
+// attenuate; in this process, the glide rules.
+#include <algorithm>
+#include <cmath>
+
+#include "effects/yarrowen/Plugin.h"
+#include "tests/support/EntryResponse.h"
+#include "tests/support/SmoothingChecks.h"
+#include "tests/yarrowen/PairResponse.h"
+
+namespace hv::yarrowen {
+namespace {
+
+using test::EntryRun;
+using test::kEveryRate;
+using namespace test::signals;
+
+// The defaults (10 Hz to 20 kHz) come close to passing the signal, not
+// sample for sample; a full resonance peaks at Q 14.1.
+TEST(YarrowenEntry, ThePairFollowsItsSectionsAtEveryRate) {
+  struct Case {
+    float hpfCut, hpfRes, lpfCut, lpfRes;
+  };
+  const Case cases[] = {{0.0f, 0.0f, 1.0f, 0.0f}, {0.37f, 1.0f, 1.0f, 0.0f}, {0.17f, 0.3f, 0.47f, 1.0f}};
+  for (const Case& c : cases) {
+    for (size_t r = 0; r < std::size(kEveryRate); ++r) {
+      const double rate = kEveryRate[r];
+      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1,
+                         .settings = {{kHPFCut, c.hpfCut}, {kHPFRes, c.hpfRes}, {kLPFCut, c.lpfCut}, {kLPFRes, c.lpfRes}}};
+      const double highHz = std::min<double>(cubicHz10(c.hpfCut), 0.98 * rate / 2.0);
+      const double lowHz = std::min<double>(cubicHz10(c.lpfCut), 0.98 * rate / 2.0);
+      for (double hz : {100.0, 1000.0, 2000.0, 6000.0, 15000.0}) {
+        if (hz > 0.45 * rate) continue;
+        const double expected =
+            pairGain(hz, rate, highHz, resonanceDamping(c.hpfRes), lowHz, resonanceDamping(c.lpfRes));
+        EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, run, hz, 0.05), expected, 0.002 + expected * 0.004)
+            << c.hpfCut << "/" << c.lpfCut << ", rate " << rate << ", " << hz << " Hz";
+      }
+    }
+  }
+}
+
+// The high-pass at the top, the low-pass at the bottom: little is left, and
+// it is finite. Both at the top at full resonance below 40 kHz: bounded.
+TEST(YarrowenEntry, CrossedAndTopCutOffsStayFiniteAndBounded) {
+  const std::vector<float> in = noise(64000, 0.02f);
+  const Channels crossed = test::runThroughEntry(
+      HV_YARROWEN_PLUGIN, {.rate = 44100.0f, .wide = false, .settings = {{kHPFCut, 1.0f}, {kLPFCut, 0.0f}}}, in);
+  ASSERT_EQ(crossed.first.size(), in.size());
+  EXPECT_TRUE(allFinite(crossed.first));
+  EXPECT_LT(peak(crossed.first, 4000), 1e-4f);
+  for (float rate : test::kLowRates) {
+    for (bool wide : {false, true}) {
+      const EntryRun run{.rate = rate, .wide = wide,
+                         .settings = {{kHPFCut, 1.0f}, {kHPFRes, 1.0f}, {kLPFCut, 1.0f}, {kLPFRes, 1.0f}}};
+      const Channels out = test::runThroughEntry(HV_YARROWEN_PLUGIN, run, in);
+      ASSERT_EQ(out.first.size(), in.size());
+      EXPECT_LT(peak(out.first), 0.5f) << rate;
+      EXPECT_GT(peak(out.first, 32000), 0.001f) << rate;
+    }
+  }
+}
+
+const std::vector<test::RigSetting> kWorking = {{kHPFCut, 0.3f}, {kHPFRes, 0.6f}, {kLPFCut, 0.5f}, {kLPFRes, 0.4f}};
+
+TEST(YarrowenChain, RefreshTakesTheCutOffsAtOnceButTheBypassGlides) {
+  test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);
+}
+
+TEST(YarrowenChain, ANewRateTakesEveryValueAtOnce) { test::expectRateChangeTakesEveryValueAtOnce<Plugin>(kWorking); }
+
+TEST(YarrowenChain, BypassFadesToTheDryInputWhileTheChainRuns) {
+  test::expectBypassFadesToTheDryInputAndBack<Plugin>(kWorking);
+}
+
+}  // namespace
+}  // namespace hv::yarrowen
