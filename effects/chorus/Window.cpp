@@ -15,7 +15,7 @@ constexpr auto kWindow = modulation::sweptWindow(568, kSync, kKnobs, {484, 76, 5
 
 constexpr EditorLayout kLayout = kWindow.layout();
 
-constexpr auto kTables = modulation::sweptDesign("CHORUS", 568, 456, kSync, kKnobs);
+constexpr auto kTables = modulation::sweptDesign("CHORUS", "STEREO CHORUS", 568, 456, kSync, kKnobs);
 
 constexpr SkinDesign kDesign = kTables.design("HV Chorus");
 

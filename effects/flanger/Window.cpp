@@ -15,7 +15,7 @@ constexpr auto kWindow = modulation::sweptWindow(648, kSync, kKnobs, {568, 76, 6
 
 constexpr EditorLayout kLayout = kWindow.layout();
 
-constexpr auto kTables = modulation::sweptDesign("FLANGER", 648, 540, kSync, kKnobs);
+constexpr auto kTables = modulation::sweptDesign("FLANGER", "STEREO FLANGER", 648, 540, kSync, kKnobs);
 
 constexpr SkinDesign kDesign = kTables.design("HV Flanger");
 

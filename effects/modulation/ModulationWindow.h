@@ -1,4 +1,4 @@
-// The two window forms of the modulation effects, 136 high, each with the
+// The two window forms of the modulation effects, 136 high, each with a
 // panel at the right edge that holds Bypass (top right), the logo menu and
 // the effect's name:
 // - swept: Sync left of the Rate knob, the knobs in a row of 88-pixel steps
@@ -39,22 +39,22 @@ constexpr auto sweptWindow(int width, int sync, const std::array<Knob, Knobs>& k
       .width = width, .height = kWindowHeight, .skins = {"Background", "Logo", "Knob", "Switch"}, .views = views};
 }
 
-// `title` heads the controls' section; the panel starts at `panelLeft`.
+// `title` heads the controls' section; the panel from `panelLeft` holds
+// Bypass, the name, `legend` (what the effect is) and the logo menu.
 template <std::size_t Knobs>
-constexpr auto sweptDesign(const char* title, int width, int panelLeft, int sync,
+constexpr auto sweptDesign(const char* title, const char* legend, int width, int panelLeft, int sync,
                            const std::array<Knob, Knobs>& knobs) {
-  std::array<SkinLabel, Knobs + 2> labels{};
+  std::array<SkinLabel, Knobs + 1> labels{};
   labels[0] = {sync, "SYNC", LabelPlace::Above};
   for (std::size_t k = 0; k < Knobs; ++k) labels[k + 1] = {knobs[k].tag, knobs[k].caption};
-  labels[Knobs + 1] = {0, "BYPASS", LabelPlace::Left};
-  return rows::DesignTables<2, Knobs + 2, 0, 0>{
-      .family = SkinFamily::Modulation,
-      .nameRect = {panelLeft + 4, 40, width - 8, 68},
-      .sections = {{{.title = title, .rect = {4, 4, panelLeft - 4, 132}},
-                    {.title = nullptr, .rect = {panelLeft, 4, width - 4, 132}, .accent = SkinAccent::Neutral}}},
-      .labels = labels,
-      .positionNames = {},
-      .texts = {}};
+  const rows::RowBrandPanel panel = rows::rowBrandPanel(0, panelLeft, width, legend);
+  const std::array<SkinSection, 1> controls = {{{.title = title, .rect = {4, 4, panelLeft - 4, 132}}}};
+  return rows::DesignTables<2, Knobs + 2, 0, 1>{.family = SkinFamily::Modulation,
+                                                .nameRect = panel.brand.nameRect,
+                                                .sections = rows::joinRows(controls, panel.brand.frame),
+                                                .labels = rows::joinRows(labels, panel.brand.bypass),
+                                                .positionNames = {},
+                                                .texts = panel.legend};
 }
 
 // Views in creation order: Bypass, Sync, Shape, Rate, the second knob, the
