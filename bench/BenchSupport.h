@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "base/Noise.h"
+#include "vst/AEffect.h"
 
 namespace hv::bench {
 
@@ -57,14 +59,35 @@ struct Setting {
   float value;
 };
 
-// A fresh effect at 48 kHz with `settings` applied, timed on runBlocks.
+// The host of the benchmarks answers as a DAW does: its version, and its
+// time info (120 BPM in 4/4) as a record it keeps ready, so that the effects
+// that follow the tempo pay for their requests as they would in a host.
+inline VstIntPtr benchHostCallback(AEffect* /*effect*/, VstInt32 opcode, VstInt32 /*index*/, VstIntPtr /*value*/,
+                                   void* /*ptr*/, float /*opt*/) {
+  static VstTimeInfo time = [] {
+    VstTimeInfo info{};
+    info.sampleRate = 48000.0;
+    info.tempo = 120.0;
+    info.timeSigNumerator = 4;
+    info.timeSigDenominator = 4;
+    info.flags = kVstTempoValid | kVstTimeSigValid;
+    return info;
+  }();
+  if (opcode == audioMasterVersion) return 2400;
+  if (opcode == audioMasterGetTime) return reinterpret_cast<VstIntPtr>(&time);
+  return 0;
+}
+
+// A fresh effect at 48 kHz with `settings` applied, timed on runBlocks. On
+// the heap, as a host's factory makes it: some effects hold their delay
+// memory in the object.
 template <typename Plugin>
 void runEffect(benchmark::State& state, std::initializer_list<Setting> settings) {
-  Plugin plugin(nullptr);
-  plugin.setSampleRate(48000.0f);
-  for (const Setting& s : settings) plugin.setParameter(s.index, s.value);
-  plugin.resume();
-  runBlocks(state, plugin);
+  auto plugin = std::make_unique<Plugin>(&benchHostCallback);
+  plugin->setSampleRate(48000.0f);
+  for (const Setting& s : settings) plugin->setParameter(s.index, s.value);
+  plugin->resume();
+  runBlocks(state, *plugin);
 }
 
 }  // namespace hv::bench

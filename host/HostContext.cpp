@@ -80,7 +80,11 @@ DialogHandler answerDialogs(std::string savePath, std::string openPath) {
   };
 }
 
-HostContext::HostContext() : dialogHandler(cancelDialogs()) { received.reserve(1024); }
+HostContext::HostContext() : dialogHandler(cancelDialogs()) {
+  received.reserve(1024);
+  std::lock_guard<std::mutex> lock(timeMutex);
+  publishTimeInfo();
+}
 
 HostContext::~HostContext() { unbind(); }
 
@@ -132,14 +136,18 @@ VstIntPtr HostContext::hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 i
 
 VstIntPtr HostContext::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr,
                               float opt) {
-  const CallbackRecord record{opcode, index, value, opt};
-  std::function<void(const CallbackRecord&)> currentListener;
-  {
-    std::lock_guard<std::mutex> lock(recordMutex);
-    if (recording.load(std::memory_order_relaxed)) received.push_back(record);
-    currentListener = listener;
+  // Nothing to record or tell: no lock (the time info is asked for on every
+  // frame by the effects that follow the tempo).
+  if (recording.load(std::memory_order_relaxed) || listening.load(std::memory_order_relaxed)) {
+    const CallbackRecord record{opcode, index, value, opt};
+    std::function<void(const CallbackRecord&)> currentListener;
+    {
+      std::lock_guard<std::mutex> lock(recordMutex);
+      if (recording.load(std::memory_order_relaxed)) received.push_back(record);
+      currentListener = listener;
+    }
+    if (currentListener) currentListener(record);
   }
-  if (currentListener) currentListener(record);
 
   switch (opcode) {
     case audioMasterVersion:
@@ -171,9 +179,16 @@ VstIntPtr HostContext::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, 
   }
 }
 
+void HostContext::setSampleRate(double rate) {
+  sampleRate.store(rate, std::memory_order_relaxed);
+  std::lock_guard<std::mutex> lock(timeMutex);
+  publishTimeInfo();
+}
+
 void HostContext::setTime(const TimeSettings& settings) {
   std::lock_guard<std::mutex> lock(timeMutex);
   timeSettings = settings;
+  publishTimeInfo();
 }
 
 TimeSettings HostContext::time() const {
@@ -187,11 +202,20 @@ void HostContext::advanceTransport(VstInt32 frames) {
     timeSettings.samplePosition += frames;
   }
   timeSettings.transportFlags &= ~kVstTransportChanged;
+  publishTimeInfo();
 }
 
 VstIntPtr HostContext::answerTime(VstIntPtr /*mask*/) {
-  std::lock_guard<std::mutex> lock(timeMutex);
-  if (!timeSettings.enabled) return 0;
+  return reinterpret_cast<VstIntPtr>(publishedTime.load(std::memory_order_acquire));
+}
+
+void HostContext::publishTimeInfo() {
+  if (!timeSettings.enabled) {
+    publishedTime.store(nullptr, std::memory_order_release);
+    return;
+  }
+  VstTimeInfo& timeInfo = timeInfos[nextTimeInfo];
+  nextTimeInfo = 1 - nextTimeInfo;
   const double rate = getSampleRate();
   const double quarterNotes = rate > 0.0
                                   ? timeSettings.samplePosition / rate * timeSettings.tempo / 60.0
@@ -212,7 +236,7 @@ VstIntPtr HostContext::answerTime(VstIntPtr /*mask*/) {
   // Every field we fill is valid whatever the mask asked for, as hosts do.
   timeInfo.flags = timeSettings.transportFlags | kVstTempoValid | kVstTimeSigValid |
                    kVstPpqPosValid | kVstBarsValid;
-  return reinterpret_cast<VstIntPtr>(&timeInfo);
+  publishedTime.store(&timeInfo, std::memory_order_release);
 }
 
 VstIntPtr HostContext::answerDialog(const HvDialogRequest* request) {
@@ -290,6 +314,7 @@ std::vector<DialogRecord> HostContext::dialogs() const {
 void HostContext::setListener(std::function<void(const CallbackRecord&)> newListener) {
   std::lock_guard<std::mutex> lock(recordMutex);
   listener = std::move(newListener);
+  listening.store(static_cast<bool>(listener), std::memory_order_relaxed);
 }
 
 std::string callbackName(VstInt32 opcode) {

@@ -89,7 +89,7 @@ class HostContext {
   bool bind(AEffect* effect);
   void unbind();
 
-  void setSampleRate(double rate) { sampleRate.store(rate, std::memory_order_relaxed); }
+  void setSampleRate(double rate);
   double getSampleRate() const { return sampleRate.load(std::memory_order_relaxed); }
   void setBlockSize(VstInt32 size) { blockSize.store(size, std::memory_order_relaxed); }
   VstInt32 getBlockSize() const { return blockSize.load(std::memory_order_relaxed); }
@@ -119,6 +119,9 @@ class HostContext {
   VstIntPtr answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
   VstIntPtr answerTime(VstIntPtr mask);
   VstIntPtr answerDialog(const HvDialogRequest* request);
+  // Builds the time info from the settings and the rate and publishes it;
+  // the caller holds timeMutex.
+  void publishTimeInfo();
 
   std::atomic<double> sampleRate{44100.0};
   std::atomic<VstInt32> blockSize{512};
@@ -127,7 +130,15 @@ class HostContext {
 
   mutable std::mutex timeMutex;
   TimeSettings timeSettings;
-  VstTimeInfo timeInfo{};
+  // The time info as a host keeps it ready: rebuilt whenever the settings,
+  // the position or the rate change (between process calls), and handed out
+  // without a lock, since effects may ask for it on every frame. Two
+  // records, so that the one handed out last stays whole while the next is
+  // built.
+  VstTimeInfo timeInfos[2]{};
+  int nextTimeInfo = 0;
+  std::atomic<const VstTimeInfo*> publishedTime{nullptr};  // null: no time info
+  std::atomic<bool> listening{false};
 
   mutable std::mutex recordMutex;
   std::vector<CallbackRecord> received;

@@ -156,6 +156,18 @@ TEST_F(HostContextTest, ServesTimeInfoFromItsSettingsOrNone) {
   EXPECT_EQ(info->samplePos, 96100.0);
   EXPECT_EQ(info->flags & 3, kVstTransportPlaying);  // changed only in the first block
 
+  // A new rate moves the musical position of the same sample position; the
+  // answer needs no recording.
+  context.setRecording(false);
+  context.clearRecords();
+  context.setSampleRate(96100.0);
+  info = reinterpret_cast<const VstTimeInfo*>(call(audioMasterGetTime, 0, 3));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->sampleRate, 96100.0);
+  EXPECT_EQ(info->ppqPos, 1.5);
+  EXPECT_TRUE(context.records().empty());
+  context.setRecording(true);
+
   time.enabled = false;
   context.setTime(time);
   EXPECT_EQ(call(audioMasterGetTime, 0, kVstTempoValid), 0);

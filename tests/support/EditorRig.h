@@ -340,6 +340,21 @@ void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRang
   expectPopUpFollowsTheSwitch(rig, threshold, 0.0f, lowRange, lowRangeSwitch, "-80.0 dB", "-40.0 dB");
 }
 
+// The pop-up of `knob` reads the on/off switch `toggle` (off when the test
+// starts, the editor open): `offText`, then `onText` after a click on the
+// switch at `at`, and `offText` again after the host turns it off.
+template <typename Rig>
+void expectPopUpFollowsSwitch(Rig& rig, int knob, int toggle, CPoint at, const char* offText, const char* onText) {
+  EXPECT_EQ(rig.popupText(knob), offText);
+  rig.click(static_cast<int>(at.h), static_cast<int>(at.v));
+  EXPECT_EQ(rig.plugin->getParameter(toggle), 1.0f);
+  rig.idle();
+  EXPECT_EQ(rig.popupText(knob), onText);
+  rig.plugin->setParameter(toggle, 0.0f);
+  rig.idle();
+  EXPECT_EQ(rig.popupText(knob), offText);
+}
+
 // The level meters' values as shown, to compare with after a change.
 template <typename Meters>
 std::vector<float> shownValues(const Meters& meters) {

@@ -1,0 +1,33 @@
+// The Delay's audio path, one frame at a time. Single precision but for the
+// line lengths.
+#include "core/HostTempo.h"
+#include "dsp/StereoWidth.h"
+#include "effects/delay/Plugin.h"
+
+namespace hv::delay {
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+
+  // The tempo may change within a block: it is asked for on every frame.
+  const HostTempo tempo = queryHostTempo(*this);
+  const bool sync = isOnOf<kParameters, kSync>();
+  const LineSettings lines = linkedLines(leftTimeMs(v(kLTime), sync, tempo), v(kLFBack),
+                                         rightTimeMs(v(kRTime), sync, tempo), v(kRFBack), isOnOf<kParameters, kLink>());
+
+  const float half = getSampleRate() * 0.5f;
+  const float lowCut = smooth(kSmoothLowCut, unitsOf<kParameters, kCutHP>() / half);
+  const float highCut = smooth(kSmoothHighCut, unitsOf<kParameters, kCutLP>() / half);
+  float l = 0.0f;
+  float r = 0.0f;
+  echo.process(dryLeft, dryRight, lines, lowCut, highCut, l, r);
+
+  applyWidth(l, r, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()));
+  mix.apply(l, r, dryLeft, dryRight, smooth(kSmoothMix, unitsOf<kParameters, kMix>()));
+  fadeToDry(l, r, dryLeft, dryRight, bypassPosition());
+  left = l;
+  right = r;
+}
+
+}  // namespace hv::delay

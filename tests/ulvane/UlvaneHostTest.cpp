@@ -1,0 +1,90 @@
+// What a host sees of the Ulvane through its entry: identity, names and
+// texts, echoes alternating between the lines and placed by Width, and the
+// time's pop-up following Sync. tests/delay/EchoEffectsTest.cpp holds what
+// it shares with the Delay.
+#include <vector>
+
+#include "effects/ulvane/Parameters.h"
+#include "effects/ulvane/Plugin.h"
+#include "effects/ulvane/Window.h"
+#include "tests/support/EditorRig.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TempoHostRig.h"
+
+namespace hv::ulvane {
+namespace {
+
+using test::firstAbove;
+using test::impulse;
+using test::TempoHostRig;
+
+class UlvaneHost : public test::HostFixture<> {
+ protected:
+  void SetUp() override { load(HV_ULVANE_PLUGIN); }
+};
+
+TEST_F(UlvaneHost, IdentityNamesAndTexts) {
+  test::expectIdentity(*plugin, {"HV Ulvane", "-Q^B", 8, 2});
+  test::expectNamesAndDefaults(*plugin, {{"Bypass", 0, "false"},
+                                         {"Sync", 0, "false"},
+                                         {"Time", 0, "10 ms"},
+                                         {"Feedback", 0, "0.0 %"},
+                                         {"Low Cut", 0, "10 Hz"},
+                                         {"High Cut", 1, "20000 Hz"},
+                                         {"Width", 0.5f, "0.0 %"},
+                                         {"Mix", 0.5f, "50.0 %"}});
+  test::expectDisplayTexts(*plugin, {{kTime, 1.0f, "6000 ms"},
+                                     {kTime, 0.3f, "549 ms"},
+                                     {kWidth, 0.0f, "-100.0 %"},
+                                     {kWidth, 1.0f, "+100.0 %"},
+                                     {kCutLP, 0.5f, "2509 Hz"},
+                                     {kSync, 1.0f, "true"},
+                                     {kTime, 0.0f, "1/32T"},
+                                     {kTime, 0.6f, "1/4"},
+                                     {kTime, 1.0f, "1/1D"}});
+}
+
+// A left-only impulse reaches both lines (their input is the sum); the
+// echoes alternate: line A at T, line B at 2T, A again at 3T + 1. Width 1
+// puts line A on the right and line B on the left, Width 0 the other way
+// round, and 0.5 both on both sides.
+TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
+  constexpr long t = 441;
+  for (const float width : {1.0f, 0.0f, 0.5f}) {
+    SCOPED_TRACE(width);
+    TempoHostRig rig(HV_ULVANE_PLUGIN, 44100.0f);
+    ASSERT_TRUE(rig.loaded());
+    rig.set(kWidth, width);
+    rig.set(kFeedback, 0.5f);
+    rig.set(kMix, 1.0f);
+    const auto out = rig.run(impulse(4 * t, 0, 0.5f), std::vector<float>(4 * t, 0.0f));
+    // From frame 1: frame 0 holds cos(pi/2) of the dry impulse on the left.
+    const std::vector<float> left(out.first.begin() + 1, out.first.end());
+    const std::vector<float> right(out.second.begin() + 1, out.second.end());
+    if (width == 0.5f) {
+      EXPECT_EQ(left, right);
+      EXPECT_EQ(firstAbove(left, 1e-6f) + 1, t);
+      continue;
+    }
+    const std::vector<float>& lineA = width == 1.0f ? right : left;
+    const std::vector<float>& lineB = width == 1.0f ? left : right;
+    EXPECT_EQ(firstAbove(lineA, 1e-6f) + 1, t);
+    EXPECT_EQ(firstAbove(lineB, 1e-6f) + 1, 2 * t);
+    // Past the first echo's filter tail, line A's next echo.
+    EXPECT_EQ(firstAbove(lineA, 0.01f, t + 100) + 1, 3 * t + 1);
+    EXPECT_NEAR(lineB[2 * t - 1] / lineA[t - 1], 0.5f, 0.01f);
+    EXPECT_NEAR(lineA[3 * t] / lineA[t - 1], 0.25f, 0.01f);
+  }
+}
+
+// The time's pop-up follows the editor's Sync switch at once.
+TEST(UlvaneEditorTest, TimePopUpFollowsSync) {
+  test::InProcessRig<Plugin, Editor> rig;
+  rig.plugin->setParameter(kTime, 0.6f);
+  rig.expectWindow(752, 136);
+  test::expectPopUpFollowsSwitch(rig, kTime, kSync, {52, 84}, "2166 ms", "1/4");
+  rig.savePicture("ulvane");
+}
+
+}  // namespace
+}  // namespace hv::ulvane
