@@ -1,5 +1,6 @@
 #include "effects/chorus/Plugin.h"
 
+#include "core/HostTempo.h"
 #include "effects/chorus/Window.h"
 
 namespace hv::chorus {
@@ -11,7 +12,7 @@ Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const float rate = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), tempo);
+  const float rate = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this));
   lines.process(left, right,
                 {.delayMs = smooth(kSmoothDelay, unitsOf<kParameters, kDelay>()),
                  .rateHz = smooth(kSmoothRate, rate),

@@ -1,9 +1,9 @@
 // The bases of the modulation effects whose oscillators run on every frame:
-// the host's tempo is asked once per block (hosts report their time per
-// block), and the oscillators restart when the host's transport starts.
+// the oscillators restart when the host's transport starts. The effects ask
+// the host's tempo on every frame, so a host that moves it within a block
+// is followed at once.
 #pragma once
 
-#include "core/HostTempo.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/SoftenedLfo.h"
 #include "dsp/StereoModulatedDelay.h"
@@ -28,10 +28,6 @@ class SweptLinesEffect : public SmoothedPluginBase<kSmoothers> {
     lines.restart();
   }
   void onTransportStart() override { lines.restart(); }
-  void beginBlock(int sampleFrames) override {
-    tempo = queryHostTempo(*this);
-    Base::beginBlock(sampleFrames);
-  }
 
   const StereoModulatedDelay& delayLines() const { return lines; }
 
@@ -39,7 +35,6 @@ class SweptLinesEffect : public SmoothedPluginBase<kSmoothers> {
   void applySampleRate(float rate) override { lines.allocate(rate); }
 
   StereoModulatedDelay lines;
-  HostTempo tempo;
 };
 
 // The Tremolo and the Wendle: one unipolar oscillator whose square and saw
@@ -54,10 +49,6 @@ class ShapedLfoEffect : public SmoothedPluginBase<kSmoothers> {
   }
 
   void onTransportStart() override { osc.restart(); }
-  void beginBlock(int sampleFrames) override {
-    tempo = queryHostTempo(*this);
-    Base::beginBlock(sampleFrames);
-  }
 
   const SoftenedLfo& oscillator() const { return osc; }
 
@@ -65,7 +56,6 @@ class ShapedLfoEffect : public SmoothedPluginBase<kSmoothers> {
   void applySampleRate(float rate) override { osc.sampleRate = rate; }
 
   SoftenedLfo osc;
-  HostTempo tempo;
 };
 
 }  // namespace hv::modulation

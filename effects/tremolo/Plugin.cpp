@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/HostTempo.h"
 #include "effects/tremolo/Gain.h"
 #include "effects/tremolo/Window.h"
 
@@ -14,7 +15,7 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryRight = right;
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
   const float h =
-      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo), smoothers[kSmoothOscillator]);
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
   const float g = gain(h, smooth(kSmoothDepth, unitsOf<kParameters, kDepth>()));
   left *= g;
   right *= g;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/HostTempo.h"
 #include "effects/wendle/Panner.h"
 #include "effects/wendle/Window.h"
 
@@ -14,7 +15,7 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryRight = right;
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
   const float h =
-      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), tempo), smoothers[kSmoothOscillator]);
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
   pan(left, right, h, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()));
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
