@@ -10,16 +10,14 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 
-// Brings any phase back into 0..2pi: increments of 2pi or more, negative
-// increments (a negative host tempo) and a phase that went non-finite.
-float wrappedPhase(float phase) {
+}  // namespace
+
+float Lfo::wrappedPhase(float phase) {
   if (!std::isfinite(phase)) return 0.0f;
   float wrapped = std::fmod(phase, kTwoPi);
   if (wrapped < 0.0f) wrapped += kTwoPi;
   return wrapped < kTwoPi ? wrapped : 0.0f;
 }
-
-}  // namespace
 
 float Lfo::next() {
   float output;
@@ -59,12 +57,6 @@ float Lfo::next() {
 
   advance();
   return output;
-}
-
-void Lfo::advance() {
-  phase = phase + increment;
-  if (phase >= kTwoPi) phase = phase - kTwoPi;
-  if (!(phase >= 0.0f && phase < kTwoPi)) phase = wrappedPhase(phase);
 }
 
 int32_t lfoWaveformForShape(float value) {

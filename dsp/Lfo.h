@@ -29,10 +29,26 @@ struct Lfo {
 
   // The value at the current phase; then the phase advances.
   float next();
-  // The phase advances as next() would move it, without the value: for an
-  // owner that does not read the value this frame.
-  void advance();
+
+  // The step of next() after its value, also for an owner that does not
+  // read the value this frame: one increment on, 2pi subtracted once past
+  // 2pi; an increment of 2pi or more, a negative one (a negative host tempo)
+  // or a non-finite phase is brought back into 0..2pi.
+  void advance() {
+    constexpr float kTwoPi = 6.2831855f;
+    phase = phase + increment;
+    if (phase >= kTwoPi) phase = phase - kTwoPi;
+    if (!(phase >= 0.0f && phase < kTwoPi)) phase = wrappedPhase(phase);
+  }
+
+  // Any phase into 0..2pi; a non-finite one to 0.
+  static float wrappedPhase(float phase);
 };
+
+// The positions of a three-position Shape switch (below 0.3, below 0.6,
+// else), top first: their names and the waveforms they play.
+inline constexpr const char* kLfoShapeNames[] = {"Sine", "Square", "Saw"};
+inline constexpr int32_t kLfoShapeWaveforms[] = {kLfoCosine, kLfoSquare, kLfoFallingSaw};
 
 // Waveform of a three-position Shape parameter: "Sine" is the cosine (so a
 // restarted oscillator starts at its top), then square, then falling saw.

@@ -1,6 +1,7 @@
 #include "dsp/ModulatedDelay.h"
 
 #include "dsp/Flush.h"
+#include "dsp/QuarterSine.h"
 
 namespace hv {
 namespace {
@@ -33,7 +34,15 @@ void ModulatedDelay::allocate(float newSampleRate, float maxDelayMs) {
 }
 
 float ModulatedDelay::process(float x) {
-  const float m = lfo.next();
+  // The line's bipolar sine, evaluated inline (and alike on every
+  // platform); any other setting of the oscillator through its own next().
+  float m;
+  if (lfo.waveform == kLfoSine && lfo.bipolar) {
+    m = sinOfPhase(lfo.phase);
+    lfo.advance();
+  } else {
+    m = lfo.next();
+  }
   float d = (m * depth + 1.0f) * centreDelay;
   // An out-of-range depth or centre, or a NaN, must not read outside the ring.
   if (!(d > 0.0f)) d = 0.0f;

@@ -23,12 +23,12 @@ float divisionMs(const NoteDivision& division, HostTempo tempo) {
          (60.0f / tempo.tempo * 1000.0f) * division.modifier;
 }
 
-namespace {
-
 const NoteDivision& rateDivision(float value) {
   const int32_t count = static_cast<int32_t>(kRateDivisions.size());
   return kRateDivisions[static_cast<size_t>(divisionIndex(value, count, kRateDivisionStep))];
 }
+
+namespace {
 
 float freeRateHz(float value) { return value * value * 19.99f + 0.01f; }
 
@@ -38,13 +38,17 @@ float LfoRate(float value, bool sync, HostTempo tempo) {
   return sync ? divisionRateHz(rateDivision(value), tempo) : freeRateHz(value);
 }
 
-void formatLfoRate(float value, char* text, bool sync) {
+void writeRateText(char* text, bool sync, const NoteDivision& division, const char* freeFormat, float freeHz) {
   char local[64];
   if (sync)
-    formatText(local, sizeof local, "%s", rateDivision(value).name);
+    formatText(local, sizeof local, "%s", division.name);
   else
-    formatText(local, sizeof local, "%.3f Hz", static_cast<double>(freeRateHz(value)));
+    formatText(local, sizeof local, freeFormat, static_cast<double>(freeHz));
   copyText(text, local, kFormatterCapacity - 1);
+}
+
+void formatLfoRate(float value, char* text, bool sync) {
+  writeRateText(text, sync, rateDivision(value), "%.3f Hz", freeRateHz(value));
 }
 
 float noteDelayMs(float value, bool sync, HostTempo tempo) {

@@ -55,10 +55,17 @@ float divisionRateHz(const NoteDivision& division, HostTempo tempo);
 // Length in ms of one note value: (denominator / fraction) * (60 / tempo * 1000) * modifier.
 float divisionMs(const NoteDivision& division, HostTempo tempo);
 
+// The entry of kRateDivisions that a synced rate knob at `value` picks.
+const NoteDivision& rateDivision(float value);
+
 // Free: value^2 * 19.99 + 0.01 Hz; synced: an entry of kRateDivisions.
 float LfoRate(float value, bool sync, HostTempo tempo);
 // The entry's name, or "%.3f Hz" of the free rate.
 void formatLfoRate(float value, char* text, bool sync);
+
+// A rate knob's text: the note value's name while synced, else `freeHz`
+// printed with `freeFormat` (a formatText format with one number).
+void writeRateText(char* text, bool sync, const NoteDivision& division, const char* freeFormat, float freeHz);
 
 // Free: value^2 * 5990 + 10 ms; synced: an entry of kDelayDivisions.
 float noteDelayMs(float value, bool sync, HostTempo tempo);

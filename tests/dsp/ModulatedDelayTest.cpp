@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Signals.h"
+#include "dsp/QuarterSine.h"
 
 namespace hv {
 namespace {
@@ -26,7 +27,8 @@ struct PlainRingDelay {
   explicit PlainRingDelay(int32_t n) : size(n), samples(static_cast<size_t>(n)) {}
 
   float process(float x) {
-    const float m = lfo.next();
+    const float m = sinOfPhase(lfo.phase);
+    lfo.advance();
     const float d = (m * depth + 1.0f) * centreDelay;
     float c = static_cast<float>(writePos) - d;
     while (c < 0.0f) c += static_cast<float>(size);

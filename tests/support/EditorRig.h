@@ -308,30 +308,36 @@ inline void expectDragAutomates(EntryRig& rig, CPoint at, int dy, int index, flo
   EXPECT_EQ(describe(rig.automation()), describe(records));
 }
 
-// The threshold's pop-up reads the range that parameter `lowRange` selects,
-// after a click on its switch at `lowRangeSwitch` (which reaches the host)
-// and after the host's own change.
+// The pop-up of `knob` (at `value`) reads the switch `toggle` as the
+// editor shows it: `onText` while it is on, `offText` after a click on it
+// at `at` (which reaches the host), and `onText` again after the host's own
+// change to 0.3 (automation or a preset's refresh).
 template <typename Rig>
-void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRange, CPoint lowRangeSwitch) {
-  rig.plugin->setParameter(lowRange, 1.0f);
-  rig.plugin->setParameter(threshold, 0.0f);
+void expectPopUpFollowsTheSwitch(Rig& rig, int knob, float value, int toggle, CPoint at, const char* onText,
+                                 const char* offText) {
+  rig.plugin->setParameter(toggle, 1.0f);
+  rig.plugin->setParameter(knob, value);
   rig.open();
-  EXPECT_GT(rig.editor()->shownValue(lowRange), 0.0f);  // what the pop-up reads
-  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
-  rig.click(static_cast<int>(lowRangeSwitch.h), static_cast<int>(lowRangeSwitch.v));
-  EXPECT_EQ(rig.plugin->getParameter(lowRange), 0.0f);
-  const std::vector<host::CallbackRecord> records{{audioMasterBeginEdit, lowRange, 0, 0.0f},
-                                                  {audioMasterAutomate, lowRange, 0, 0.0f},
-                                                  {audioMasterEndEdit, lowRange, 0, 0.0f}};
+  EXPECT_GT(rig.editor()->shownValue(toggle), 0.0f);  // what the pop-up reads
+  EXPECT_EQ(rig.popupText(knob), onText);
+  rig.click(static_cast<int>(at.h), static_cast<int>(at.v));
+  EXPECT_EQ(rig.plugin->getParameter(toggle), 0.0f);
+  const std::vector<host::CallbackRecord> records{{audioMasterBeginEdit, toggle, 0, 0.0f},
+                                                  {audioMasterAutomate, toggle, 0, 0.0f},
+                                                  {audioMasterEndEdit, toggle, 0, 0.0f}};
   EXPECT_EQ(describe(rig.automation()), describe(records));
   rig.idle();
-  EXPECT_EQ(rig.popupText(threshold), "-40.0 dB");
-  EXPECT_EQ(rig.editor()->shownValue(lowRange), 0.0f);
-  // The host's automation and a preset's refresh reach it too: any value
-  // but 0 is the low range.
-  rig.plugin->setParameter(lowRange, 0.3f);
+  EXPECT_EQ(rig.popupText(knob), offText);
+  EXPECT_EQ(rig.editor()->shownValue(toggle), 0.0f);
+  rig.plugin->setParameter(toggle, 0.3f);
   rig.idle();
-  EXPECT_EQ(rig.popupText(threshold), "-80.0 dB");
+  EXPECT_EQ(rig.popupText(knob), onText);
+}
+
+// The threshold's pop-up reads the range that parameter `lowRange` selects.
+template <typename Rig>
+void expectThresholdPopUpFollowsTheLowRange(Rig& rig, int threshold, int lowRange, CPoint lowRangeSwitch) {
+  expectPopUpFollowsTheSwitch(rig, threshold, 0.0f, lowRange, lowRangeSwitch, "-80.0 dB", "-40.0 dB");
 }
 
 // The pop-up of `knob` reads the on/off switch `toggle` (off when the test

@@ -30,6 +30,8 @@ constexpr SkinVariant kCatalog[] = {
     {.name = "Background", .kind = SkinKind::Background},
     {.name = "Logo", .kind = SkinKind::Logo, .width = 40, .frameHeight = 16},
     knob("Knob", SkinAccent::Family),
+    // A bipolar control in the family colour: its middle does nothing.
+    knob("KnobCentred", SkinAccent::Family, true),
     knob("KnobGate", SkinAccent::Gate),
     knob("KnobComp", SkinAccent::Compressor),
     knob("KnobEQ1", SkinAccent::Equaliser1),

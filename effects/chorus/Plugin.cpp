@@ -1,0 +1,25 @@
+#include "effects/chorus/Plugin.h"
+
+#include "core/HostTempo.h"
+#include "effects/chorus/Window.h"
+
+namespace hv::chorus {
+
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect, kMaxDelayMs) {
+  setEditor(new Editor(this));
+}
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  const float rate = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this));
+  lines.process(left, right,
+                {.delayMs = smooth(kSmoothDelay, unitsOf<kParameters, kDelay>()),
+                 .rateHz = smooth(kSmoothRate, rate),
+                 .range = smooth(kSmoothRange, unitsOf<kParameters, kRange>()),
+                 .feedbackGain = 0.0f,
+                 .mix = smooth(kSmoothDepth, unitsOf<kParameters, kDepth>())});
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::chorus

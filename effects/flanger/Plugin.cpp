@@ -1,0 +1,25 @@
+#include "effects/flanger/Plugin.h"
+
+#include "core/HostTempo.h"
+#include "effects/flanger/Window.h"
+
+namespace hv::flanger {
+
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect, kMaxDelayMs) {
+  setEditor(new Editor(this));
+}
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  const float rate = rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this));
+  lines.process(left, right,
+                {.delayMs = smooth(kSmoothDelay, unitsOf<kParameters, kDelay>()),
+                 .rateHz = smooth(kSmoothRate, rate),
+                 .range = smooth(kSmoothRange, unitsOf<kParameters, kRange>()),
+                 .feedbackGain = smooth(kSmoothFeedback, unitsOf<kParameters, kFeedback>()) * kFeedbackScale,
+                 .mix = smooth(kSmoothDepth, unitsOf<kParameters, kDepth>())});
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::flanger

@@ -1,0 +1,25 @@
+#include "effects/tremolo/Plugin.h"
+
+#include <cstddef>
+
+#include "core/HostTempo.h"
+#include "effects/tremolo/Gain.h"
+#include "effects/tremolo/Window.h"
+
+namespace hv::tremolo {
+
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
+  const float h =
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
+  const float g = gain(h, smooth(kSmoothDepth, unitsOf<kParameters, kDepth>()));
+  left *= g;
+  right *= g;
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::tremolo

@@ -1,0 +1,23 @@
+#include "effects/wendle/Plugin.h"
+
+#include <cstddef>
+
+#include "core/HostTempo.h"
+#include "effects/wendle/Panner.h"
+#include "effects/wendle/Window.h"
+
+namespace hv::wendle {
+
+Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
+
+void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
+  const float dryLeft = left;
+  const float dryRight = right;
+  const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
+  const float h =
+      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
+  pan(left, right, h, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()));
+  fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
+}
+
+}  // namespace hv::wendle

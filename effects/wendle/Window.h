@@ -1,0 +1,16 @@
+// The Wendle's editor window: the Shape switch, the Rate and Width knobs;
+// Bypass, Sync, the logo menu and the effect's name in the panel at the
+// right edge.
+#pragma once
+
+#include "editor/EditorBase.h"
+#include "editor/SkinDesign.h"
+
+namespace hv::wendle {
+
+const EditorLayout& editorLayout();
+const SkinDesign& skinDesign();
+
+using Editor = EditorFor<editorLayout>;
+
+}  // namespace hv::wendle
