@@ -113,6 +113,11 @@ class SmoothedPluginBase : public PluginBase {
   float smoothedUnits(int param, int k, Law law) {
     return smoothedTarget(k, [this, param, k, law] { return memoizedUnits(laws[k], param, law); });
   }
+  // A frequency parameter in hertz, glided as a fraction of half the rate.
+  float smoothedHalfRateFraction(int param, int k) {
+    const float half = getSampleRate() * 0.5f;
+    return smoothedUnits(param, k, [half](float hz) { return hz / half; });
+  }
   // Scales the pair by a gain parameter (its law a gain), glided on smoother k.
   void applyGain(float& left, float& right, int param, int k) {
     const float g = smoothedUnits(param, k);

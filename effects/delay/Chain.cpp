@@ -16,15 +16,14 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const LineSettings lines = linkedLines(leftTimeMs(v(kLTime), sync, tempo), v(kLFBack),
                                          rightTimeMs(v(kRTime), sync, tempo), v(kRFBack), isOnOf<kParameters, kLink>());
 
-  const float half = getSampleRate() * 0.5f;
-  const float lowCut = smooth(kSmoothLowCut, unitsOf<kParameters, kCutHP>() / half);
-  const float highCut = smooth(kSmoothHighCut, unitsOf<kParameters, kCutLP>() / half);
+  const float lowCut = smoothedHalfRateFraction(kCutHP, kSmoothLowCut);
+  const float highCut = smoothedHalfRateFraction(kCutLP, kSmoothHighCut);
   float l = 0.0f;
   float r = 0.0f;
   echo.process(dryLeft, dryRight, lines, lowCut, highCut, l, r);
 
-  applyWidth(l, r, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()));
-  mix.apply(l, r, dryLeft, dryRight, smooth(kSmoothMix, unitsOf<kParameters, kMix>()));
+  applyWidth(l, r, smoothedUnits(kWidth, kSmoothWidth));
+  mix.apply(l, r, dryLeft, dryRight, smoothedUnits(kMix, kSmoothMix));
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition());
   left = l;
   right = r;

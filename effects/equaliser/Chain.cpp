@@ -4,10 +4,10 @@
 namespace hv::equaliser {
 
 template <Param kFreq, Param kQ, Param kGain>
-BandSettings Plugin::band(int freqSmoother, int gainSmoother, float halfRate) {
-  return {.fn = smooth(freqSmoother, unitsOf<kParameters, kFreq>() / halfRate),
+BandSettings Plugin::band(int freqSmoother, int gainSmoother) {
+  return {.fn = smoothedHalfRateFraction(kFreq, freqSmoother),
           .shape = unitsOf<kParameters, kQ>(),
-          .gain = smooth(gainSmoother, unitsOf<kParameters, kGain>())};
+          .gain = smoothedUnits(kGain, gainSmoother)};
 }
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
@@ -15,21 +15,20 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryRight = right;
   applyGain(left, right, kInput, kSmoothInputGain);
 
-  const float half = getSampleRate() * 0.5f;
   // The low cut's glide runs while it is off too, so switching it on starts
   // from where the knob stands.
-  const float loCutFn = smooth(kSmoothLoCut, unitsOf<kParameters, kLoCut>() / half);
+  const float loCutFn = smoothedHalfRateFraction(kLoCut, kSmoothLoCut);
   // Q, shape and the bell switches are read unsmoothed: a switch moves its
   // band to the other record on the next frame.
   const EqualiserFrame frame{
       .loCutOn = loCutRuns(v(kLoCut)),
       .loCutFn = loCutFn,
       .lowIsBell = isOnOf<kParameters, kLFPeakOn>(),
-      .low = band<kLFFreq, kLFQ, kLFGain>(kSmoothLFFreq, kSmoothLFGain, half),
-      .lowMid = band<kLMFFreq, kLMFQ, kLMFGain>(kSmoothLMFFreq, kSmoothLMFGain, half),
-      .highMid = band<kHMFFreq, kHMFQ, kHMFGain>(kSmoothHMFFreq, kSmoothHMFGain, half),
+      .low = band<kLFFreq, kLFQ, kLFGain>(kSmoothLFFreq, kSmoothLFGain),
+      .lowMid = band<kLMFFreq, kLMFQ, kLMFGain>(kSmoothLMFFreq, kSmoothLMFGain),
+      .highMid = band<kHMFFreq, kHMFQ, kHMFGain>(kSmoothHMFFreq, kSmoothHMFGain),
       .highIsBell = isOnOf<kParameters, kHFPeakOn>(),
-      .high = band<kHFFreq, kHFQ, kHFGain>(kSmoothHFFreq, kSmoothHFGain, half),
+      .high = band<kHFFreq, kHFQ, kHFGain>(kSmoothHFFreq, kSmoothHFGain),
   };
   bands.process(left, right, frame);
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());

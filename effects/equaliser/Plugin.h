@@ -39,7 +39,7 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   // One band's values this frame: every smoother steps whether or not the
   // band runs.
   template <Param kFreq, Param kQ, Param kGain>
-  BandSettings band(int freqSmoother, int gainSmoother, float halfRate);
+  BandSettings band(int freqSmoother, int gainSmoother);
 
   // The filter states stay when the rate changes.
   EqualiserBands bands;

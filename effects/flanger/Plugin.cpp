@@ -14,11 +14,11 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryRight = right;
   const float rate = rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this));
   lines.process(left, right,
-                {.delayMs = smooth(kSmoothDelay, unitsOf<kParameters, kDelay>()),
+                {.delayMs = smoothedUnits(kDelay, kSmoothDelay),
                  .rateHz = smooth(kSmoothRate, rate),
-                 .range = smooth(kSmoothRange, unitsOf<kParameters, kRange>()),
-                 .feedbackGain = smooth(kSmoothFeedback, unitsOf<kParameters, kFeedback>()) * kFeedbackScale,
-                 .mix = smooth(kSmoothDepth, unitsOf<kParameters, kDepth>())});
+                 .range = smoothedUnits(kRange, kSmoothRange),
+                 .feedbackGain = smoothedUnits(kFeedback, kSmoothFeedback) * kFeedbackScale,
+                 .mix = smoothedUnits(kDepth, kSmoothDepth)});
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
 

@@ -7,8 +7,9 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
   applyGain(left, right, kInput, kSmoothInputGain);
-  const float pivot = smooth(kSmoothPivot, unitsOf<kParameters, kFreq>() / getSampleRate());
-  const float t = smooth(kSmoothTilt, unitsOf<kParameters, kGain>());
+  const float rate = getSampleRate();
+  const float pivot = smoothedUnits(kFreq, kSmoothPivot, [rate](float hz) { return hz / rate; });
+  const float t = smoothedUnits(kGain, kSmoothTilt);
   // Both sections have the same rate and range: one mix serves the pair.
   const TiltFilter::Mix mix = leftTilt.mix(pivot, t);
   left = leftTilt.apply(left, mix);

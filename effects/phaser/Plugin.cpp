@@ -24,8 +24,8 @@ void Plugin::beginBlock(int sampleFrames) {
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  chains.process(left, right, smooth(kSmoothFeedback, unitsOf<kParameters, kFeedback>()),
-                 smooth(kSmoothDepth, unitsOf<kParameters, kDepth>()));
+  chains.process(left, right, smoothedUnits(kFeedback, kSmoothFeedback),
+                 smoothedUnits(kDepth, kSmoothDepth));
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
 

@@ -5,16 +5,15 @@ namespace hv::plenvik {
 
 template <Param kGain, Param kKill>
 float Plugin::bandGainAfterKill(int smoother) {
-  const float gain = smooth(smoother, unitsOf<kParameters, kGain>());
+  const float gain = smoothedUnits(kGain, smoother);
   return isOnOf<kParameters, kKill>() ? 0.0f : gain;
 }
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const float half = getSampleRate() * 0.5f;
-  const float lower = smooth(kSmoothLowerCrossover, unitsOf<kParameters, kFreqLo>() / half);
-  const float upper = smooth(kSmoothUpperCrossover, unitsOf<kParameters, kFreqHi>() / half);
+  const float lower = smoothedHalfRateFraction(kFreqLo, kSmoothLowerCrossover);
+  const float upper = smoothedHalfRateFraction(kFreqHi, kSmoothUpperCrossover);
   applyGain(left, right, kInput, kSmoothInputGain);
   const BandGains gains{.low = bandGainAfterKill<kGainLo, kKillLo>(kSmoothLowGain),
                         .mid = bandGainAfterKill<kGainMid, kKillMid>(kSmoothMidGain),

@@ -19,10 +19,8 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   gainInput(bands[0], bands[1], kInput, kSmoothInputGain);
 
   // Either edge may be the higher one: the splitter sorts them.
-  const float half = getSampleRate() * 0.5f;
-  const auto normalised = [half](float hz) { return hz / half; };
-  const float edgeA = smoothedUnits(kFreqLo, kSmoothLowerEdge, normalised);
-  const float edgeB = smoothedUnits(kFreqHi, kSmoothUpperEdge, normalised);
+  const float edgeA = smoothedHalfRateFraction(kFreqLo, kSmoothLowerEdge);
+  const float edgeB = smoothedHalfRateFraction(kFreqHi, kSmoothUpperEdge);
   splitter.setFrequencies(edgeA, edgeB);
   splitter.process(bands);
   auto& [lowLeft, lowRight, midLeft, midRight, highLeft, highRight] = bands;

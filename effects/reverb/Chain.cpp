@@ -20,19 +20,18 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
 
-  const float half = getSampleRate() * 0.5f;
-  const float lowCut = smooth(kSmoothLowCut, unitsOf<kParameters, kLowCut>() / half);
-  const float highCut = smooth(kSmoothHighCut, unitsOf<kParameters, kHighCut>() / half);
+  const float lowCut = smoothedHalfRateFraction(kLowCut, kSmoothLowCut);
+  const float highCut = smoothedHalfRateFraction(kHighCut, kSmoothHighCut);
   float l = left;
   float r = right;
   inputFilters.process(l, r, lowCut, highCut);
 
-  engine.balance = smooth(kSmoothDensity, unitsOf<kParameters, kDensity>());
-  engine.width = smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()) * 0.5f;
+  engine.balance = smoothedUnits(kDensity, kSmoothDensity);
+  engine.width = smoothedUnits(kWidth, kSmoothWidth) * 0.5f;
   engine.process(l, r);
 
   // A linear mix with the unfiltered input.
-  const float m = smooth(kSmoothMix, unitsOf<kParameters, kMix>());
+  const float m = smoothedUnits(kMix, kSmoothMix);
   l = (1.0f - m) * dryLeft + m * l;
   r = (1.0f - m) * dryRight + m * r;
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition());

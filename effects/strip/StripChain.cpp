@@ -38,10 +38,8 @@ void StripPlugin::beginBlock(int sampleFrames) {
 }
 
 void StripPlugin::inputFilters(float& l, float& r) {
-  const float half = getSampleRate() * 0.5f;
-  const auto normalised = [half](float hz) { return hz / half; };
-  const float fHighPass = smoothedUnits(kHPFCut, kSmoothHighPassCut, normalised);
-  const float fLowPass = smoothedUnits(kLPFCut, kSmoothLowPassCut, normalised);
+  const float fHighPass = smoothedHalfRateFraction(kHPFCut, kSmoothHighPassCut);
+  const float fLowPass = smoothedHalfRateFraction(kLPFCut, kSmoothLowPassCut);
   if (stripOn<kHPFOn>()) filterPair(highPass, fHighPass, highPassWarp, l, r);
   if (stripOn<kLPFOn>()) filterPair(lowPass, fLowPass, lowPassWarp, l, r);
 }
@@ -87,7 +85,6 @@ void StripPlugin::sectionStage(float& l, float& r) {
 
 void StripPlugin::equaliser(float& l, float& r) {
   if (!stripOn<kEQOn>()) return;
-  const float half = getSampleRate() * 0.5f;
   // Smoothed normalised frequency and gain of a band; a band whose smoothed
   // gain is exactly flat runs no record (NaN is not flat).
   struct BandSetting {
@@ -95,9 +92,8 @@ void StripPlugin::equaliser(float& l, float& r) {
     float gain;
     bool flat() const { return gain == 0.5f; }
   };
-  const auto normalised = [half](float hz) { return hz / half; };
   const auto band = [&](int freqParam, int freqSmoother, int gainParam, int gainSmoother) {
-    const float fn = smoothedUnits(freqParam, freqSmoother, normalised);
+    const float fn = smoothedHalfRateFraction(freqParam, freqSmoother);
     return BandSetting{fn, smoothedUnits(gainParam, gainSmoother)};
   };
 

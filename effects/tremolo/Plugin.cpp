@@ -16,7 +16,7 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
   const float h =
       osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
-  const float g = gain(h, smooth(kSmoothDepth, unitsOf<kParameters, kDepth>()));
+  const float g = gain(h, smoothedUnits(kDepth, kSmoothDepth));
   left *= g;
   right *= g;
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());

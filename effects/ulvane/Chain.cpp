@@ -12,19 +12,18 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   // The tempo may change within a block: it is asked for on every frame.
   const HostTempo tempo = queryHostTempo(*this);
   const double delayMs = timeMs(v(kTime), isOnOf<kParameters, kSync>(), tempo);
-  const float feedback = smooth(kSmoothFeedback, unitsOf<kParameters, kFeedback>());
+  const float feedback = smoothedUnits(kFeedback, kSmoothFeedback);
 
-  const float half = getSampleRate() * 0.5f;
-  const float lowCut = smooth(kSmoothLowCut, unitsOf<kParameters, kCutHP>() / half);
-  const float highCut = smooth(kSmoothHighCut, unitsOf<kParameters, kCutLP>() / half);
+  const float lowCut = smoothedHalfRateFraction(kCutHP, kSmoothLowCut);
+  const float highCut = smoothedHalfRateFraction(kCutLP, kSmoothHighCut);
   float echoA = 0.0f;
   float echoB = 0.0f;
   echo.process(dryLeft, dryRight, delayMs, feedback, lowCut, highCut, echoA, echoB);
 
   float l = 0.0f;
   float r = 0.0f;
-  placeEchoes(echoA, echoB, smooth(kSmoothWidth, unitsOf<kParameters, kWidth>()), l, r);
-  mix.apply(l, r, dryLeft, dryRight, smooth(kSmoothMix, unitsOf<kParameters, kMix>()));
+  placeEchoes(echoA, echoB, smoothedUnits(kWidth, kSmoothWidth), l, r);
+  mix.apply(l, r, dryLeft, dryRight, smoothedUnits(kMix, kSmoothMix));
   fadeToDry(l, r, dryLeft, dryRight, bypassPosition());
   left = l;
   right = r;

@@ -6,9 +6,8 @@ namespace hv::yarrowen {
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const float half = getSampleRate() * 0.5f;
-  const float highPass = smooth(kSmoothHighPass, unitsOf<kParameters, kHPFCut>() / half);
-  const float lowPass = smooth(kSmoothLowPass, unitsOf<kParameters, kLPFCut>() / half);
+  const float highPass = smoothedHalfRateFraction(kHPFCut, kSmoothHighPass);
+  const float lowPass = smoothedHalfRateFraction(kLPFCut, kSmoothLowPass);
   pair.process(left, right, highPass, unitsOf<kParameters, kHPFRes>(), lowPass, unitsOf<kParameters, kLPFRes>());
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }

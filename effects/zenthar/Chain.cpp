@@ -15,7 +15,7 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
                                     unitsOf<kParameters, kCut>(), getSampleRate());
   // Both filter types glide on the same two smoothers, so a change of type
   // continues the glide where it was.
-  const float res = smooth(kSmoothResonance, unitsOf<kParameters, kRes>());
+  const float res = smoothedUnits(kRes, kSmoothResonance);
   const float cutoff = smooth(kSmoothCutoff, fraction);
   filters.process(left, right, static_cast<FilterType>(positionOf<kParameters, kType>()), cutoff, res);
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
