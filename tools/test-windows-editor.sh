@@ -127,10 +127,18 @@ done
 channel="$windows/plugins/Channel_64.dll"
 between="$out/channel-between.png"
 at="$out/channel-at-positions.png"
-{ wine "$host" --quiet "$(winpath "$channel")" --set GCEOrder=0.3 --set Bypass=0.3 --set GateOn=0.3 \
-    --set LFPkOn=-0.5 --set LoMeter=0.2 --editor-png "$(winpath "$between")" 2>&1 || true; } >/dev/null
-{ wine "$host" --quiet "$(winpath "$channel")" --set GCEOrder=0 --set Bypass=1 --set GateOn=1 \
-    --set LFPkOn=0 --set LoMeter=1 --editor-png "$(winpath "$at")" 2>&1 || true; } >/dev/null
+# A window that wine could not create at once (its display still settling
+# after the previous editor closed) is asked for once more.
+channelPicture() {  # picture settings...
+  local picture=$1
+  shift
+  for _ in 1 2; do
+    { wine "$host" --quiet "$(winpath "$channel")" "$@" --editor-png "$(winpath "$picture")" 2>&1 || true; } >/dev/null
+    [ -s "$picture" ] && return
+  done
+}
+channelPicture "$between" --set GCEOrder=0.3 --set Bypass=0.3 --set GateOn=0.3 --set LFPkOn=-0.5 --set LoMeter=0.2
+channelPicture "$at" --set GCEOrder=0 --set Bypass=1 --set GateOn=1 --set LFPkOn=0 --set LoMeter=1
 if [ -s "$between" ] && cmp -s "$between" "$at"; then
   pass "switches between positions drawn where Channel processes"
 else
