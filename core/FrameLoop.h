@@ -10,6 +10,16 @@
 // processFrame changes the pair in place; auxLeft and auxRight are inputs 3
 // and 4 (zeros in the two-input effects). The loop applies the output clip
 // afterwards, so no effect can leave it out.
+//
+// An effect that declares `static constexpr int kChunkFrames` is handed its
+// frames a chunk at a time instead (PluginBase::processBlock):
+//
+//     void prepareFrames(const float* left, const float* right, const float* auxLeft,
+//                        const float* auxRight, int count);
+//     void processFrame(int frame, float& left, float& right);
+//
+// prepareFrames sees the chunk's inputs first; processFrame then gets each
+// frame's input pair with its index in the chunk.
 #pragma once
 
 #include "core/PluginBase.h"

@@ -5,11 +5,13 @@
 // FrameLoop (core/FrameLoop.h), resolved for each effect's own class.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 #include "core/CommandTags.h"
 #include "core/EffectInfo.h"
@@ -174,8 +176,8 @@ class PluginBase : public AudioEffectX {
 
   // One host block: the transport query where the effect watches it, the
   // block's begin, each frame through the effect's own processFrame (the
-  // effect's class, known at compile time) and the output clip, the block's
-  // end. Every input of a frame is read before any output is written, so
+  // effect's class, known at compile time) and the output clip (whether it
+  // is on is read once, after the block's begin), the block's end. Every input of a frame is read before any output is written, so
   // the host may process in place.
   template <typename Effect, typename Sample>
   [[gnu::flatten]] void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
@@ -184,6 +186,29 @@ class PluginBase : public AudioEffectX {
 
  private:
   void startBlock(VstInt32 sampleFrames);
+
+  // One block's buffers; the side-chain's may be null.
+  template <typename Sample>
+  struct BlockBuffers {
+    const Sample* left;
+    const Sample* right;
+    const Sample* auxLeft;
+    const Sample* auxRight;
+    Sample* leftOut;
+    Sample* rightOut;
+    // Frame i's output, clipped where the clip is on.
+    void write(VstInt32 i, float l, float r, bool clip) const {
+      if (clip) {
+        l = clipSample(l);
+        r = clipSample(r);
+      }
+      leftOut[i] = static_cast<Sample>(l);
+      rightOut[i] = static_cast<Sample>(r);
+    }
+  };
+  // The frames of an effect that takes them a chunk at a time (FrameLoop.h).
+  template <typename Effect, typename Sample>
+  void processChunks(Effect& effect, const BlockBuffers<Sample>& buffers, VstInt32 sampleFrames, bool clip);
 
   const EffectInfo& info;
   const ParamSpec* const rows;  // info.parameters, read on every frame
@@ -202,25 +227,65 @@ void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs,
   startBlock(sampleFrames);
   effect.loopBlockStarts();
   // A host that leaves the side-chain unconnected may pass no buffers for
-  // it: those inputs read as silence.
-  const Sample* auxLeftIn = info.numInputs == 4 ? inputs[2] : nullptr;
-  const Sample* auxRightIn = info.numInputs == 4 ? inputs[3] : nullptr;
-  for (VstInt32 i = 0; i < sampleFrames; ++i) {
-    effect.loopFrameStarts();
-    float left = static_cast<float>(inputs[0][i]);
-    float right = static_cast<float>(inputs[1][i]);
-    const float auxLeft = auxLeftIn != nullptr ? static_cast<float>(auxLeftIn[i]) : 0.0f;
-    const float auxRight = auxRightIn != nullptr ? static_cast<float>(auxRightIn[i]) : 0.0f;
-    effect.processFrame(left, right, auxLeft, auxRight);
-    if (clipEnabled()) {
-      left = clipSample(left);
-      right = clipSample(right);
+  // it: those inputs read as silence. Buffers and the clip are fixed for the
+  // block; held in locals, they need no reload after each frame's calls and
+  // stores.
+  const BlockBuffers<Sample> buffers{inputs[0],
+                                     inputs[1],
+                                     info.numInputs == 4 ? inputs[2] : nullptr,
+                                     info.numInputs == 4 ? inputs[3] : nullptr,
+                                     outputs[0],
+                                     outputs[1]};
+  const bool clip = clipEnabled();
+  if constexpr (requires { Effect::kChunkFrames; }) {
+    processChunks(effect, buffers, sampleFrames, clip);
+  } else {
+    for (VstInt32 i = 0; i < sampleFrames; ++i) {
+      effect.loopFrameStarts();
+      float left = static_cast<float>(buffers.left[i]);
+      float right = static_cast<float>(buffers.right[i]);
+      const float auxLeft = buffers.auxLeft != nullptr ? static_cast<float>(buffers.auxLeft[i]) : 0.0f;
+      const float auxRight = buffers.auxRight != nullptr ? static_cast<float>(buffers.auxRight[i]) : 0.0f;
+      effect.processFrame(left, right, auxLeft, auxRight);
+      buffers.write(i, left, right, clip);
     }
-    outputs[0][i] = static_cast<Sample>(left);
-    outputs[1][i] = static_cast<Sample>(right);
   }
   effect.loopBlockEnds();
   endBlock();
+}
+
+template <typename Effect, typename Sample>
+void PluginBase::processChunks(Effect& effect, const BlockBuffers<Sample>& buffers, VstInt32 sampleFrames,
+                               bool clip) {
+  constexpr int kChunk = Effect::kChunkFrames;
+  // Single-precision inputs are read where they are; doubles are narrowed
+  // into the chunk first. A missing side-chain reads these zeros.
+  static constexpr float kSilence[kChunk] = {};
+  float narrowed[4][kChunk];
+  const Sample* const sources[4] = {buffers.left, buffers.right, buffers.auxLeft, buffers.auxRight};
+  for (VstInt32 start = 0; start < sampleFrames; start += kChunk) {
+    const int count = std::min<VstInt32>(kChunk, sampleFrames - start);
+    const float* chunk[4];
+    for (int c = 0; c < 4; ++c) {
+      if (sources[c] == nullptr) {
+        chunk[c] = kSilence;
+      } else if constexpr (std::is_same_v<Sample, float>) {
+        chunk[c] = sources[c] + start;
+      } else {
+        for (int i = 0; i < count; ++i) narrowed[c][i] = static_cast<float>(sources[c][start + i]);
+        chunk[c] = narrowed[c];
+      }
+    }
+    effect.prepareFrames(chunk[0], chunk[1], chunk[2], chunk[3], count);
+    // In place, frame i's input is still there: only earlier frames are written.
+    for (int i = 0; i < count; ++i) {
+      effect.loopFrameStarts();
+      float left = chunk[0][i];
+      float right = chunk[1][i];
+      effect.processFrame(i, left, right);
+      buffers.write(start + i, left, right, clip);
+    }
+  }
 }
 
 // Parameter value as an integer command: truncation toward zero; NaN,

@@ -31,7 +31,11 @@ class Plugin final : public FrameLoop<Plugin, KeyedPluginBase<kNumSmoothers, kPa
   explicit Plugin(audioMasterCallback audioMaster);
 
   void beginBlock(int sampleFrames) override;
-  void processFrame(float& left, float& right, float auxLeft, float auxRight);
+  // The loop hands over its frames a chunk at a time: the gains of the whole
+  // chunk first, then each frame in turn.
+  static constexpr int kChunkFrames = 64;
+  void prepareFrames(const float* left, const float* right, const float* auxLeft, const float* auxRight, int count);
+  void processFrame(int frame, float& left, float& right);
 
   // The envelope's state, for tests that watch it.
   const CompressorEnvelope& envelope() const { return compressorEnvelope; }
@@ -40,6 +44,16 @@ class Plugin final : public FrameLoop<Plugin, KeyedPluginBase<kNumSmoothers, kPa
   void applySampleRate(float rate) override { compressorEnvelope.sampleRate = rate; }
 
   CompressorEnvelope compressorEnvelope;
+  // What prepareFrames leaves for each frame of the chunk.
+  struct Prepared {
+    float left[kChunkFrames];  // after the input gain
+    float right[kChunkFrames];
+    float keyLeft[kChunkFrames];  // the detector's input, heard while listening
+    float keyRight[kChunkFrames];
+    float level[kChunkFrames];
+    float gain[kChunkFrames];  // logarithms, then exponents, then gains
+    bool listen[kChunkFrames];
+  } prepared;
 };
 
 }  // namespace hv::compressor

@@ -156,6 +156,48 @@ TEST(CompressorEnvelope, StepsExactlyAsThePlainRule) {
   }
 }
 
+// The steps a run at a time (logarithms first, each taken for a threshold
+// that the steps may then leave) equal the plain rule's too: runs at a
+// fixed threshold, runs whose threshold glides from the one the logs were
+// taken for, and runs where the logs were taken for another threshold.
+TEST(CompressorEnvelope, RunsStepExactlyAsThePlainRule) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<float> levels = {0.0f, 1e-30f, -0.5f, nan, 2.0f};
+  test::Noise noise(9);
+  for (float thresholdDb : {-30.0f, -12.0f}) {
+    test::appendNeighbours(levels, std::pow(10.0f, thresholdDb / 20.0f), 100);
+  }
+  for (int k = 0; k < 3000; ++k) levels.push_back(std::fabs(noise.next()) * (k % 3 == 0 ? 0.05f : 0.5f));
+
+  constexpr int kRun = 64;
+  for (int pattern = 0; pattern < 3; ++pattern) {
+    CompressorEnvelope fast;
+    PlainCompressor plain;
+    for (DynamicsEnvelope* envelope : {static_cast<DynamicsEnvelope*>(&fast), static_cast<DynamicsEnvelope*>(&plain)}) {
+      envelope->attackCoef = envelopeCoefficient(1.0f, 48000.0f);
+      envelope->releaseCoef = envelopeCoefficient(20.0f, 48000.0f);
+    }
+    for (size_t start = 0; start < levels.size(); start += kRun) {
+      const int count = static_cast<int>(std::min<size_t>(kRun, levels.size() - start));
+      const float runThreshold = (start / kRun) % 2 == 0 ? -30.0f : -12.0f;
+      const float logsThreshold = pattern == 2 ? -runThreshold - 42.0f : runThreshold;
+      float logs[kRun];
+      fast.takeLogs(&levels[start], logs, count, logsThreshold);
+      for (int i = 0; i < count; ++i) {
+        const float level = levels[start + static_cast<size_t>(i)];
+        const float threshold = pattern == 1 ? runThreshold - 0.01f * static_cast<float>(i) : runThreshold;
+        const float gain =
+            CompressorEnvelope::gainOf(fast.exponentAfter(fast.overshootFromLog(level, logs[i], threshold), 0.25f));
+        float a = 0.5f, b = -0.25f;
+        const float plainGain = plain.process(a, b, threshold, 0.25f, level);
+        ASSERT_EQ(std::bit_cast<uint32_t>(gain), std::bit_cast<uint32_t>(plainGain))
+            << "pattern " << pattern << " level " << level << " threshold " << threshold;
+        ASSERT_EQ(std::bit_cast<uint32_t>(fast.env), std::bit_cast<uint32_t>(plain.env));
+      }
+    }
+  }
+}
+
 TEST(CompressorEnvelope, RecoversFromNonFiniteLevels) {
   CompressorEnvelope comp;
   comp.attackCoef = envelopeCoefficient(10.0f, 44100.0f);

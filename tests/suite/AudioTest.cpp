@@ -1,8 +1,11 @@
 // What every effect's audio path keeps: it recovers from NaN and infinite
-// samples, allocates nothing while processing, and reports as latency the
-// delay it really has.
+// samples, allocates nothing while processing, reports as latency the delay
+// it really has, and gives the same samples however the host passes them.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/PluginBase.h"
@@ -111,6 +114,96 @@ TEST_P(Audio, ReportedLatencyIsTheRealDelay) {
     size_t first = 0;
     while (first < out[0].size() && out[0][first] == 0.0f) ++first;
     EXPECT_EQ(first, static_cast<size_t>(latency) + 10) << rate;
+  }
+}
+
+// How the host passes the signal: in blocks of `block` frames, in place,
+// in 64 bits, with no buffers for a silent side-chain.
+struct Passing {
+  const char* name;
+  size_t block = 512;
+  bool inPlace = false;
+  bool wide = false;
+  bool keyless = false;
+};
+
+// Noise through a fresh instance with every knob at 0.3 (working, in the
+// dynamics), passed as `how` says; the outputs one after the other. The
+// side-chain carries noise, or silence where it goes unpassed.
+std::vector<float> renderPassed(const EffectUnderTest& effect, const Passing& how, bool silentKey) {
+  EntryRender rig(effect.deliverable);
+  EXPECT_TRUE(rig.loaded());
+  if (!rig.loaded()) return {};
+  host::Instance& plugin = rig.instance();
+  for (int i = 1; i < effect.info->numParams(); ++i) {
+    if (i != effect.info->noiseSwitch && !effect.info->parameters[static_cast<size_t>(i)].reading.isSwitch()) {
+      plugin.setParameter(i, 0.3f);
+    }
+  }
+  const size_t frames = 3000;
+  const std::vector<float> left = noise(frames), right = noise(frames, 0.5f, 5);
+  const std::vector<float> key = silentKey ? std::vector<float>(frames, 0.0f) : noise(frames, 0.9f, 3);
+  std::vector<float> out(2 * frames);
+  for (size_t start = 0; start < frames; start += how.block) {
+    const size_t n = std::min(how.block, frames - start);
+    const auto count = static_cast<VstInt32>(n);
+    std::vector<std::vector<double>> channels(4);
+    for (size_t c = 0; c < 4; ++c) {
+      const std::vector<float>& source = c == 0 ? left : c == 1 ? right : key;
+      channels[c].assign(source.begin() + static_cast<std::ptrdiff_t>(start),
+                         source.begin() + static_cast<std::ptrdiff_t>(start + n));
+    }
+    std::vector<std::vector<double>> outChannels(2, std::vector<double>(n, 99.0));
+    if (how.wide) {
+      std::vector<double*> in, outs;
+      for (auto& channel : channels) in.push_back(how.keyless && in.size() >= 2 ? nullptr : channel.data());
+      for (auto& channel : how.inPlace ? channels : outChannels) {
+        if (outs.size() < 2) outs.push_back(channel.data());
+      }
+      EXPECT_TRUE(plugin.process(in.data(), outs.data(), count));
+      for (size_t c = 0; c < 2; ++c) {
+        for (size_t i = 0; i < n; ++i) out[c * frames + start + i] = static_cast<float>(outs[c][i]);
+      }
+    } else {
+      std::vector<std::vector<float>> narrow(4), narrowOut(2, std::vector<float>(n, 99.0f));
+      for (size_t c = 0; c < 4; ++c) narrow[c].assign(channels[c].begin(), channels[c].end());
+      std::vector<float*> in, outs;
+      for (auto& channel : narrow) in.push_back(how.keyless && in.size() >= 2 ? nullptr : channel.data());
+      for (size_t c = 0; c < 2; ++c) outs.push_back(how.inPlace ? narrow[c].data() : narrowOut[c].data());
+      EXPECT_TRUE(plugin.process(in.data(), outs.data(), count));
+      for (size_t c = 0; c < 2; ++c) {
+        for (size_t i = 0; i < n; ++i) out[c * frames + start + i] = outs[c][i];
+      }
+    }
+  }
+  return out;
+}
+
+// Every way gives the samples of blocks of 512 in 32 bits, bit for bit: in
+// blocks that do and do not divide the effect's own work, in place, in 64
+// bits, and without side-chain buffers where the side-chain is silent.
+TEST_P(Audio, OutputIsTheSameHoweverTheHostPassesIt) {
+  const std::vector<float> reference = renderPassed(GetParam(), {"blocks of 512"}, false);
+  const std::vector<float> silentReference = renderPassed(GetParam(), {"blocks of 512"}, true);
+  const Passing ways[] = {{"blocks of 1", 1},       {"blocks of 63", 63},
+                          {"blocks of 64", 64},     {"blocks of 65", 65},
+                          {"blocks of 1000", 1000}, {"in place", 512, true},
+                          {"64 bits", 512, false, true}, {"64 bits in place, blocks of 100", 100, true, true}};
+  // The Reverb ramps its room toward new settings over each block, so its
+  // samples follow the blocks by design.
+  const bool followsBlocks = std::string(GetParam().id) == "reverb";
+  for (const Passing& how : ways) {
+    if (followsBlocks && how.block != 512) continue;
+    const std::vector<float> out = renderPassed(GetParam(), how, false);
+    ASSERT_EQ(out.size(), reference.size());
+    EXPECT_EQ(0, std::memcmp(out.data(), reference.data(), out.size() * sizeof(float))) << how.name;
+  }
+  for (const Passing& how : {Passing{"no side-chain", 512, false, false, true},
+                             Passing{"no side-chain, 64 bits, blocks of 70", 70, false, true, true}}) {
+    if (followsBlocks && how.block != 512) continue;
+    const std::vector<float> out = renderPassed(GetParam(), how, true);
+    ASSERT_EQ(out.size(), silentReference.size());
+    EXPECT_EQ(0, std::memcmp(out.data(), silentReference.data(), out.size() * sizeof(float))) << how.name;
   }
 }
 
