@@ -29,11 +29,6 @@ BandOutputs runBandSection(const SectionCoefficients& highPass, const SectionCoe
   return {low, high};
 }
 
-float eqBandGain(float gain) {
-  const float g = (gain - 0.5f) * 2.0f;
-  return g < 0.0f ? g * 0.75f : g * 3.0f;
-}
-
 template <SectionCoefficients (*Corner)(float w, float damping)>
 float ShelfFilter<Corner>::process(float x, float fn, float shape, float gain) {
   const float h = 0.5f - 0.5f * shape;
@@ -62,7 +57,7 @@ float BellFilter::process(float x, float fn, float q, float gain) {
   const float g = eqBandGain(gain);
   if (coefficientsDue(counter)) {
     const float w = highPassWarp(fn);
-    damping = 1.4142135f - q * 1.3142135f;
+    damping = bellDamping(q);
     highPass = highPassCoefficients(w, damping);
     lowPass = lowPassCoefficients(1.0f / w, damping);
   }

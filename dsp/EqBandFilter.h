@@ -15,7 +15,14 @@
 namespace hv {
 
 // G of the gain law: -0.75 at gain 0, 0 at 0.5, 3 at 1.
-float eqBandGain(float gain);
+inline float eqBandGain(float gain) {
+  const float g = (gain - 0.5f) * 2.0f;
+  return g < 0.0f ? g * 0.75f : g * 3.0f;
+}
+
+// The bell's damping: q 0 is the widest band (1.4142135), q 1 the narrowest
+// (0.1).
+inline float bellDamping(float q) { return 1.4142135f - q * 1.3142135f; }
 
 // Input history x1, x2 and output history y1, y2 of one section.
 struct SectionHistory {
@@ -83,7 +90,6 @@ struct BellFilter {
   int32_t counter = 0;
   BandSectionHistory state;
 
-  // q 0 is the widest band (damping 1.4142135), q 1 the narrowest (0.1).
   float process(float x, float fn, float q, float gain);
 };
 

@@ -6,10 +6,8 @@
 // both resume from their old state when they run again.
 #pragma once
 
-#include <array>
-
-#include "dsp/EqBandFilter.h"
-#include "dsp/HighPassFilter.h"
+#include "dsp/StereoCutFilter.h"
+#include "dsp/StereoEqBand.h"
 
 namespace hv::equaliser {
 
@@ -30,20 +28,50 @@ struct EqualiserFrame {
   BandSettings high;
 };
 
-// Left record first in every pair.
+// Each record holds both channels.
 struct EqualiserBands {
-  std::array<HighPassFilter, 2> loCut;
-  std::array<LowShelfFilter, 2> lowShelf;
-  std::array<BellFilter, 2> lowBell;
-  std::array<BellFilter, 2> lowMidBell;
-  std::array<BellFilter, 2> highMidBell;
-  std::array<HighShelfFilter, 2> highShelf;
-  std::array<BellFilter, 2> highBell;
+  StereoHighPass loCut;
+  StereoLowShelfFilter lowShelf;
+  StereoBellFilter lowBell;
+  StereoBellFilter lowMidBell;
+  StereoBellFilter highMidBell;
+  StereoHighShelfFilter highShelf;
+  StereoBellFilter highBell;
 
+  // In this header, so that the frame loop inlines the records' frame code.
   void process(float& left, float& right, const EqualiserFrame& frame);
 };
 
 // The skip rule: a smoothed gain of exactly 0.5 leaves the signal unchanged.
 inline bool bandIsFlat(float gain) { return gain == 0.5f; }
+
+inline void EqualiserBands::process(float& left, float& right, const EqualiserFrame& frame) {
+  if (frame.loCutOn) {
+    // The sections read the warp only when they update their coefficients:
+    // the tangent is needed on those frames alone.
+    if (loCut.coefficientsDue()) {
+      loCut.warp = highPassWarp(frame.loCutFn);
+      loCut.damping = kButterworthDamping;
+    }
+    loCut.process(left, right);
+  }
+  const auto run = [&](auto& record, const BandSettings& band) {
+    record.process(left, right, band.fn, band.shape, band.gain);
+  };
+  if (!bandIsFlat(frame.low.gain)) {
+    if (frame.lowIsBell)
+      run(lowBell, frame.low);
+    else
+      run(lowShelf, frame.low);
+  }
+  if (!bandIsFlat(frame.lowMid.gain)) run(lowMidBell, frame.lowMid);
+  if (!bandIsFlat(frame.highMid.gain)) run(highMidBell, frame.highMid);
+  if (!bandIsFlat(frame.high.gain)) {
+    if (frame.highIsBell)
+      run(highBell, frame.high);
+    else
+      run(highShelf, frame.high);
+  }
+}
 
 }  // namespace hv::equaliser

@@ -23,13 +23,6 @@ void filterPair(Sections& pair, float fn, float (*warp)(float), float& l, float&
   pair.process(l, r);
 }
 
-// One band record per channel.
-template <typename Band>
-void processPair(Band (&pair)[2], float& l, float& r, float fn, float shapeOrQ, float gain) {
-  l = pair[0].process(l, fn, shapeOrQ, gain);
-  r = pair[1].process(r, fn, shapeOrQ, gain);
-}
-
 }  // namespace
 
 void StripPlugin::beginBlock(int sampleFrames) {
@@ -100,23 +93,23 @@ void StripPlugin::equaliser(float& l, float& r) {
   const BandSetting low = band(kLFFreq, kSmoothLFFreq, kLFGain, kSmoothLFGain);
   if (!low.flat()) {
     if (tailOn<kTailLFPkOn>(indices.lfPkOn))
-      processPair(lowBell, l, r, low.fn, v(kLFQ), low.gain);
+      lowBell.process(l, r, low.fn, v(kLFQ), low.gain);
     else
-      processPair(lowShelf, l, r, low.fn, v(kLFQ), low.gain);
+      lowShelf.process(l, r, low.fn, v(kLFQ), low.gain);
   }
 
   const BandSetting lowMid = band(kLMFFreq, kSmoothLMFFreq, kLMFGain, kSmoothLMFGain);
-  if (!lowMid.flat()) processPair(lowMidBell, l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
+  if (!lowMid.flat()) lowMidBell.process(l, r, lowMid.fn, v(kLMFQ), lowMid.gain);
 
   const BandSetting highMid = band(kHMFFreq, kSmoothHMFFreq, kHMFGain, kSmoothHMFGain);
-  if (!highMid.flat()) processPair(highMidBell, l, r, highMid.fn, v(kHMFQ), highMid.gain);
+  if (!highMid.flat()) highMidBell.process(l, r, highMid.fn, v(kHMFQ), highMid.gain);
 
   const BandSetting high = band(kHFFreq, kSmoothHFFreq, kHFGain, kSmoothHFGain);
   if (!high.flat()) {
     if (tailOn<kTailHFPkOn>(indices.hfPkOn))
-      processPair(highBell, l, r, high.fn, v(indices.hfq), high.gain);
+      highBell.process(l, r, high.fn, v(indices.hfq), high.gain);
     else
-      processPair(highShelf, l, r, high.fn, v(indices.hfq), high.gain);
+      highShelf.process(l, r, high.fn, v(indices.hfq), high.gain);
   }
 }
 

@@ -9,9 +9,9 @@
 
 #include "core/SmoothedPluginBase.h"
 #include "dsp/CompressorEnvelope.h"
-#include "dsp/EqBandFilter.h"
 #include "dsp/GateEnvelope.h"
 #include "dsp/StereoCutFilter.h"
+#include "dsp/StereoEqBand.h"
 #include "effects/strip/StripParameters.h"
 
 namespace hv::strip {
@@ -102,12 +102,12 @@ class StripPlugin : public SmoothedPluginBase<kNumStripSmoothers + kNumOwnSmooth
   CompressorEnvelope compressorEnvelope;
   StereoHighPass highPass;
   StereoLowPass lowPass;
-  LowShelfFilter lowShelf[2];
-  BellFilter lowBell[2];
-  BellFilter lowMidBell[2];
-  BellFilter highMidBell[2];
-  HighShelfFilter highShelf[2];
-  BellFilter highBell[2];
+  StereoLowShelfFilter lowShelf;
+  StereoBellFilter lowBell;
+  StereoBellFilter lowMidBell;
+  StereoBellFilter highMidBell;
+  StereoHighShelfFilter highShelf;
+  StereoBellFilter highBell;
 };
 
 }  // namespace hv::strip

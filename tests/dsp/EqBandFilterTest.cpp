@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
+
+#include "dsp/StereoEqBand.h"
 
 #include "Signals.h"
 
@@ -133,6 +138,49 @@ TEST(EqBand, QBeyondItsRangeStaysStable) {
   test::Noise noise;
   for (int i = 0; i < 50000; ++i)
     ASSERT_TRUE(std::isfinite(bell.process(noise.next(), kCentreFn, 1.5f, 1.0f))) << i;
+}
+
+// Each lane of the stereo bands is its mono record, bit for bit: a low
+// shelf, a bell and a high shelf in cascade (each sample rounded to single
+// precision between them), through coefficient updates with moving
+// frequencies, Q and shape (some beyond their ranges), gains that move on
+// every frame, decays into the flush and bad samples.
+TEST(StereoEqBand, EachLaneIsItsMonoRecordBitForBit) {
+  StereoLowShelfFilter lowShelf;
+  StereoBellFilter bell;
+  StereoHighShelfFilter highShelf;
+  AnyBand left, right;
+  test::Noise noise(7);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const auto unit = [&] { return std::fabs(noise.next()); };
+  float fn[3] = {};
+  float shape[3] = {};
+  for (int n = 0; n < 30000; ++n) {
+    if (n % 50 == 0) {
+      for (int b = 0; b < 3; ++b) {
+        fn[b] = 0.001f + 1.2f * unit();
+        shape[b] = 1.5f * unit();
+      }
+    }
+    const float gain = n == 20000 ? nan : unit();
+    float l = noise.next();
+    float r = 0.5f * noise.next();
+    if (n >= 5000 && n < 15000) l = r = 0.0f;  // long enough to reach the flush
+    if (n == 22000) l = nan;
+    if (n == 22001) r = std::numeric_limits<float>::infinity();
+    if (n == 24000) l = 1e-30f;
+    float expectedLeft = l;
+    float expectedRight = r;
+    for (int type : {0, 2, 1}) {
+      expectedLeft = left.process(type, expectedLeft, fn[type], shape[type], gain);
+      expectedRight = right.process(type, expectedRight, fn[type], shape[type], gain);
+    }
+    lowShelf.process(l, r, fn[0], shape[0], gain);
+    bell.process(l, r, fn[2], shape[2], gain);
+    highShelf.process(l, r, fn[1], shape[1], gain);
+    ASSERT_EQ(std::bit_cast<uint32_t>(l), std::bit_cast<uint32_t>(expectedLeft)) << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(r), std::bit_cast<uint32_t>(expectedRight)) << n;
+  }
 }
 
 }  // namespace

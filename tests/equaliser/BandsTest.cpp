@@ -138,7 +138,7 @@ TEST(EqualiserBands, RecordsNotRunKeepTheirState) {
   run(1000);
   EXPECT_TRUE(sameBytes(bands->lowBell, lowBell));
   EXPECT_TRUE(sameBytes(bands->lowMidBell, lowMidBell));
-  EXPECT_NE(bands->lowShelf[0].cornerState.y1, 0.0);
+  EXPECT_NE(bands->lowShelf.cornerState.y1[0], 0.0);
 }
 
 TEST(EqualiserBands, EveryTopSettingStaysFiniteAndBoundedAtLowRates) {

@@ -124,7 +124,7 @@ TEST(EqualiserChain, BellShelfSwitchActsOnTheNextFrame) {
   const auto bell = rig.plugin.filterBands().lowBell;
   rig.set(kLFPeakOn, 0.0f);
   rig.run(std::vector<float>(1, 0.5f));
-  EXPECT_NE(rig.plugin.filterBands().lowShelf[0].cornerState.y1, 0.0);
+  EXPECT_NE(rig.plugin.filterBands().lowShelf.cornerState.y1[0], 0.0);
   rig.run(noise(1000));
   EXPECT_TRUE(sameBytes(rig.plugin.filterBands().lowBell, bell));
 }
