@@ -45,9 +45,11 @@ inline __m128d sectionOutputLanes(const SectionLanes& c, __m128d x, __m128d x1, 
 // flushed(double) in each lane, without a branch: kept when
 // kFlushThreshold <= |v| <= DBL_MAX.
 inline __m128d flushedLanes(__m128d value) {
-  const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), value);
-  const __m128d keep = _mm_and_pd(_mm_cmpge_pd(magnitude, _mm_set1_pd(kFlushThreshold)),
-                                  _mm_cmple_pd(magnitude, _mm_set1_pd(DBL_MAX)));
+  static constexpr __m128d kSign = {-0.0, -0.0};
+  static constexpr __m128d kSmallest = {kFlushThreshold, kFlushThreshold};
+  static constexpr __m128d kLargest = {DBL_MAX, DBL_MAX};
+  const __m128d magnitude = _mm_andnot_pd(kSign, value);
+  const __m128d keep = _mm_and_pd(_mm_cmpge_pd(magnitude, kSmallest), _mm_cmple_pd(magnitude, kLargest));
   return _mm_and_pd(keep, value);
 }
 
