@@ -127,6 +127,27 @@ struct Passing {
   bool keyless = false;
 };
 
+// One block of frames start..start+n of the four channels, passed in the
+// precision Sample as `how` says; its outputs into `out` (the two outputs
+// one after the other, `frames` each).
+template <typename Sample>
+void passBlock(host::Instance& plugin, const Passing& how, const std::vector<float>* const (&sources)[4],
+               size_t start, size_t n, std::vector<float>& out) {
+  const size_t frames = sources[0]->size();
+  std::vector<std::vector<Sample>> channels(4), outChannels(2, std::vector<Sample>(n, Sample(99)));
+  std::vector<Sample*> in, outs;
+  for (size_t c = 0; c < 4; ++c) {
+    channels[c].assign(sources[c]->begin() + static_cast<std::ptrdiff_t>(start),
+                       sources[c]->begin() + static_cast<std::ptrdiff_t>(start + n));
+    in.push_back(how.keyless && c >= 2 ? nullptr : channels[c].data());
+  }
+  for (size_t c = 0; c < 2; ++c) outs.push_back(how.inPlace ? channels[c].data() : outChannels[c].data());
+  EXPECT_TRUE(plugin.process(in.data(), outs.data(), static_cast<VstInt32>(n)));
+  for (size_t c = 0; c < 2; ++c) {
+    for (size_t i = 0; i < n; ++i) out[c * frames + start + i] = static_cast<float>(outs[c][i]);
+  }
+}
+
 // Noise through a fresh instance with every knob at 0.3 (working, in the
 // dynamics), passed as `how` says; the outputs one after the other. The
 // side-chain carries noise, or silence where it goes unpassed.
@@ -143,37 +164,14 @@ std::vector<float> renderPassed(const EffectUnderTest& effect, const Passing& ho
   const size_t frames = 3000;
   const std::vector<float> left = noise(frames), right = noise(frames, 0.5f, 5);
   const std::vector<float> key = silentKey ? std::vector<float>(frames, 0.0f) : noise(frames, 0.9f, 3);
+  const std::vector<float>* const sources[4] = {&left, &right, &key, &key};
   std::vector<float> out(2 * frames);
   for (size_t start = 0; start < frames; start += how.block) {
     const size_t n = std::min(how.block, frames - start);
-    const auto count = static_cast<VstInt32>(n);
-    std::vector<std::vector<double>> channels(4);
-    for (size_t c = 0; c < 4; ++c) {
-      const std::vector<float>& source = c == 0 ? left : c == 1 ? right : key;
-      channels[c].assign(source.begin() + static_cast<std::ptrdiff_t>(start),
-                         source.begin() + static_cast<std::ptrdiff_t>(start + n));
-    }
-    std::vector<std::vector<double>> outChannels(2, std::vector<double>(n, 99.0));
     if (how.wide) {
-      std::vector<double*> in, outs;
-      for (auto& channel : channels) in.push_back(how.keyless && in.size() >= 2 ? nullptr : channel.data());
-      for (auto& channel : how.inPlace ? channels : outChannels) {
-        if (outs.size() < 2) outs.push_back(channel.data());
-      }
-      EXPECT_TRUE(plugin.process(in.data(), outs.data(), count));
-      for (size_t c = 0; c < 2; ++c) {
-        for (size_t i = 0; i < n; ++i) out[c * frames + start + i] = static_cast<float>(outs[c][i]);
-      }
+      passBlock<double>(plugin, how, sources, start, n, out);
     } else {
-      std::vector<std::vector<float>> narrow(4), narrowOut(2, std::vector<float>(n, 99.0f));
-      for (size_t c = 0; c < 4; ++c) narrow[c].assign(channels[c].begin(), channels[c].end());
-      std::vector<float*> in, outs;
-      for (auto& channel : narrow) in.push_back(how.keyless && in.size() >= 2 ? nullptr : channel.data());
-      for (size_t c = 0; c < 2; ++c) outs.push_back(how.inPlace ? narrow[c].data() : narrowOut[c].data());
-      EXPECT_TRUE(plugin.process(in.data(), outs.data(), count));
-      for (size_t c = 0; c < 2; ++c) {
-        for (size_t i = 0; i < n; ++i) out[c * frames + start + i] = outs[c][i];
-      }
+      passBlock<float>(plugin, how, sources, start, n, out);
     }
   }
   return out;
@@ -183,27 +181,28 @@ std::vector<float> renderPassed(const EffectUnderTest& effect, const Passing& ho
 // blocks that do and do not divide the effect's own work, in place, in 64
 // bits, and without side-chain buffers where the side-chain is silent.
 TEST_P(Audio, OutputIsTheSameHoweverTheHostPassesIt) {
-  const std::vector<float> reference = renderPassed(GetParam(), {"blocks of 512"}, false);
-  const std::vector<float> silentReference = renderPassed(GetParam(), {"blocks of 512"}, true);
-  const Passing ways[] = {{"blocks of 1", 1},       {"blocks of 63", 63},
-                          {"blocks of 64", 64},     {"blocks of 65", 65},
-                          {"blocks of 1000", 1000}, {"in place", 512, true},
-                          {"64 bits", 512, false, true}, {"64 bits in place, blocks of 100", 100, true, true}};
   // The Reverb ramps its room toward new settings over each block, so its
   // samples follow the blocks by design.
   const bool followsBlocks = std::string(GetParam().id) == "reverb";
-  for (const Passing& how : ways) {
-    if (followsBlocks && how.block != 512) continue;
-    const std::vector<float> out = renderPassed(GetParam(), how, false);
-    ASSERT_EQ(out.size(), reference.size());
-    EXPECT_EQ(0, std::memcmp(out.data(), reference.data(), out.size() * sizeof(float))) << how.name;
-  }
-  for (const Passing& how : {Passing{"no side-chain", 512, false, false, true},
-                             Passing{"no side-chain, 64 bits, blocks of 70", 70, false, true, true}}) {
-    if (followsBlocks && how.block != 512) continue;
-    const std::vector<float> out = renderPassed(GetParam(), how, true);
-    ASSERT_EQ(out.size(), silentReference.size());
-    EXPECT_EQ(0, std::memcmp(out.data(), silentReference.data(), out.size() * sizeof(float))) << how.name;
+  for (const bool silentKey : {false, true}) {
+    const std::vector<float> reference = renderPassed(GetParam(), {"blocks of 512"}, silentKey);
+    const std::vector<Passing> ways =
+        silentKey ? std::vector<Passing>{{"no side-chain", 512, false, false, true},
+                                         {"no side-chain, 64 bits, blocks of 70", 70, false, true, true}}
+                  : std::vector<Passing>{{"blocks of 1", 1},
+                                         {"blocks of 63", 63},
+                                         {"blocks of 64", 64},
+                                         {"blocks of 65", 65},
+                                         {"blocks of 1000", 1000},
+                                         {"in place", 512, true},
+                                         {"64 bits", 512, false, true},
+                                         {"64 bits in place, blocks of 100", 100, true, true}};
+    for (const Passing& how : ways) {
+      if (followsBlocks && how.block != 512) continue;
+      const std::vector<float> out = renderPassed(GetParam(), how, silentKey);
+      ASSERT_EQ(out.size(), reference.size());
+      EXPECT_EQ(0, std::memcmp(out.data(), reference.data(), out.size() * sizeof(float))) << how.name;
+    }
   }
 }
 
