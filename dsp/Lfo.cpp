@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "base/TextFormat.h"
-
 namespace hv {
 namespace {
 
@@ -57,17 +55,6 @@ float Lfo::next() {
 
   advance();
   return output;
-}
-
-int32_t lfoWaveformForShape(float value) {
-  if (value < 0.3f) return kLfoCosine;
-  if (value < 0.6f) return kLfoSquare;
-  return kLfoFallingSaw;
-}
-
-void formatLfoShape(float value, char* text) {
-  const char* name = value < 0.3f ? "Sine" : (value < 0.6f ? "Square" : "Saw");
-  copyText(text, name, 8);
 }
 
 }  // namespace hv

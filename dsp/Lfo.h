@@ -50,12 +50,4 @@ struct Lfo {
 inline constexpr const char* kLfoShapeNames[] = {"Sine", "Square", "Saw"};
 inline constexpr int32_t kLfoShapeWaveforms[] = {kLfoCosine, kLfoSquare, kLfoFallingSaw};
 
-// Waveform of a three-position Shape parameter: "Sine" is the cosine (so a
-// restarted oscillator starts at its top), then square, then falling saw.
-int32_t lfoWaveformForShape(float value);
-
-// "Sine" below 0.3, "Square" below 0.6, else "Saw"; at most 8 characters and
-// a terminator.
-void formatLfoShape(float value, char* text);
-
 }  // namespace hv

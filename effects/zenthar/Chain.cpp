@@ -1,4 +1,6 @@
 // Zenthar's audio path, one frame at a time, in single precision.
+#include <cstddef>
+
 #include "core/HostTempo.h"
 #include "effects/zenthar/Plugin.h"
 
@@ -11,8 +13,9 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   // sweep at once.
   const HostTempo tempo = queryHostTempo(*this);
   const float rateHz = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), tempo);
-  const float fraction = sweep.next(lfoWaveformForShape(v(kShape)), rateHz, unitsOf<kParameters, kDepth>(),
-                                    unitsOf<kParameters, kCut>(), getSampleRate());
+  const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
+  const float fraction = sweep.next(waveform, rateHz, unitsOf<kParameters, kDepth>(), unitsOf<kParameters, kCut>(),
+                                    getSampleRate());
   // Both filter types glide on the same two smoothers, so a change of type
   // continues the glide where it was.
   const float res = smoothedUnits(kRes, kSmoothResonance);

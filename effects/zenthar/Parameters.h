@@ -25,8 +25,7 @@ inline constexpr const char* kTypeNames[] = {"LP24", "LP12", "HP", "BP", "Notch"
 inline constexpr ParamSpec kParameters[kNumParams] = {
     bypassSwitch(),
     onOffSwitch(L"Sync", "Sync", 0.0f),
-    {.key = L"Shape", .name = "Shape", .defaultValue = 0.0f, .text = formatLfoShape,
-     .reading = positionsBelow({0.3f, 0.6f})},
+    choice(L"Shape", "Shape", 0.0f, positionsBelow({0.3f, 0.6f}), kLfoShapeNames),
     dependentParam(L"Rate", "Rate", 0.0f, nullptr, textOnSwitch<formatLfoRate>, kSync),
     param(L"Depth", "Depth", 0.5f, depth, formatBipolarPercent),
     param(L"Cut", "Cut", 1.0f, nullptr, formatCubicHz20),

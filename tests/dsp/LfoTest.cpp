@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "base/TextFormat.h"
+#include "core/Parameters.h"
 
 namespace hv {
 namespace {
@@ -80,7 +80,11 @@ TEST(Lfo, PhaseStaysInRangeForAnyIncrement) {
   }
 }
 
+// The Shape switch of the effects that play the oscillator: "Sine" is the
+// cosine (so a restarted oscillator starts at its top), then square, then
+// falling saw.
 TEST(Lfo, ShapeNamesAndWaveforms) {
+  constexpr SwitchReading kShapeReading = positionsBelow({0.3f, 0.6f});
   struct Case {
     float value;
     const char* name;
@@ -89,10 +93,9 @@ TEST(Lfo, ShapeNamesAndWaveforms) {
   for (const Case& c : {Case{0.0f, "Sine", kLfoCosine}, Case{0.29f, "Sine", kLfoCosine},
                         Case{0.3f, "Square", kLfoSquare}, Case{0.59f, "Square", kLfoSquare},
                         Case{0.6f, "Saw", kLfoFallingSaw}, Case{1.0f, "Saw", kLfoFallingSaw}}) {
-    char text[kFormatterCapacity];
-    formatLfoShape(c.value, text);
-    EXPECT_STREQ(text, c.name) << c.value;
-    EXPECT_EQ(lfoWaveformForShape(c.value), c.waveform) << c.value;
+    const auto position = static_cast<size_t>(kShapeReading.position(c.value, c.value));
+    EXPECT_STREQ(kLfoShapeNames[position], c.name) << c.value;
+    EXPECT_EQ(kLfoShapeWaveforms[position], c.waveform) << c.value;
   }
 }
 

@@ -17,7 +17,8 @@ std::vector<float> sweep(CutoffSweep& s, float shape, float rate, bool sync, flo
                          float cut, int frames) {
   std::vector<float> fractions;
   for (int i = 0; i < frames; ++i)
-    fractions.push_back(s.next(lfoWaveformForShape(shape), LfoRate(rate, sync, HostTempo{}),
+    fractions.push_back(s.next(kLfoShapeWaveforms[kParameters[kShape].reading.position(shape, shape)],
+                               LfoRate(rate, sync, HostTempo{}),
                                depth(depthValue), cut, kRate));
   return fractions;
 }
