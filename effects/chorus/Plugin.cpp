@@ -12,7 +12,8 @@ Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const float rate = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this));
+  const bool sync = isOnOf<kParameters, kSync>();
+  const float rate = LfoRate(v(kRate), sync, hostTempoWhileSynced(*this, sync));
   lines.process(left, right,
                 {.delayMs = smoothedUnits(kDelay, kSmoothDelay),
                  .rateHz = smooth(kSmoothRate, rate),

@@ -10,9 +10,10 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
 
-  // The tempo may change within a block: it is asked for on every frame.
-  const HostTempo tempo = queryHostTempo(*this);
+  // The tempo may change within a block: while synced it is asked for on
+  // every frame.
   const bool sync = isOnOf<kParameters, kSync>();
+  const HostTempo tempo = hostTempoWhileSynced(*this, sync);
   const LineSettings lines = linkedLines(leftTimeMs(v(kLTime), sync, tempo), v(kLFBack),
                                          rightTimeMs(v(kRTime), sync, tempo), v(kRFBack), isOnOf<kParameters, kLink>());
 

@@ -1,7 +1,7 @@
 // The bases of the modulation effects whose oscillators run on every frame:
-// the oscillators restart when the host's transport starts. The effects ask
-// the host's tempo on every frame, so a host that moves it within a block
-// is followed at once.
+// the oscillators restart when the host's transport starts. While synced the
+// effects ask the host's tempo on every frame, so a host that moves it within
+// a block is followed at once.
 #pragma once
 
 #include "core/SmoothedPluginBase.h"

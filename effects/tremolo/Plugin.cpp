@@ -14,8 +14,9 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
+  const bool sync = isOnOf<kParameters, kSync>();
   const float h =
-      osc.next(waveform, rateHz(v(kRate), isOnOf<kParameters, kSync>(), queryHostTempo(*this)), smoothers[kSmoothOscillator]);
+      osc.next(waveform, rateHz(v(kRate), sync, hostTempoWhileSynced(*this, sync)), smoothers[kSmoothOscillator]);
   const float g = gain(h, smoothedUnits(kDepth, kSmoothDepth));
   left *= g;
   right *= g;

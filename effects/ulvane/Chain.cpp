@@ -9,9 +9,10 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const float dryLeft = left;
   const float dryRight = right;
 
-  // The tempo may change within a block: it is asked for on every frame.
-  const HostTempo tempo = queryHostTempo(*this);
-  const double delayMs = timeMs(v(kTime), isOnOf<kParameters, kSync>(), tempo);
+  // The tempo may change within a block: while synced it is asked for on
+  // every frame.
+  const bool sync = isOnOf<kParameters, kSync>();
+  const double delayMs = timeMs(v(kTime), sync, hostTempoWhileSynced(*this, sync));
   const float feedback = smoothedUnits(kFeedback, kSmoothFeedback);
 
   const float lowCut = smoothedHalfRateFraction(kCutHP, kSmoothLowCut);

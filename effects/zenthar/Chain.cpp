@@ -9,10 +9,10 @@ namespace hv::zenthar {
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  // The tempo is asked for on every frame, so a tempo change reaches the
-  // sweep at once.
-  const HostTempo tempo = queryHostTempo(*this);
-  const float rateHz = LfoRate(v(kRate), isOnOf<kParameters, kSync>(), tempo);
+  // While synced the tempo is asked for on every frame, so a tempo change
+  // reaches the sweep at once.
+  const bool sync = isOnOf<kParameters, kSync>();
+  const float rateHz = LfoRate(v(kRate), sync, hostTempoWhileSynced(*this, sync));
   const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
   const float fraction = sweep.next(waveform, rateHz, unitsOf<kParameters, kDepth>(), unitsOf<kParameters, kCut>(),
                                     getSampleRate());

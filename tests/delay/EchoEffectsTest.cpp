@@ -1,8 +1,9 @@
 // What the Delay and the Ulvane share, through their entries: echoes at
 // exact frames for free and synced times at 22.05 to 192 kHz in both
-// process loops, the tempo asked for on every frame, the equal-power mix, a
-// feedback of 1 that repeats for ever (also when stored far above 1) inside
-// the forced clip, and the default cut filters at low sample rates.
+// process loops, the tempo asked for on every frame while synced, the
+// equal-power mix, a feedback of 1 that repeats for ever (also when stored
+// far above 1) inside the forced clip, and the default cut filters at low
+// sample rates.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,11 +101,13 @@ TEST(EchoEffects, ProcessBeforeAnySampleRate) {
   }
 }
 
-// Two time-info requests per frame, the tempo's and the time signature's.
-TEST(EchoEffects, AskTheHostForTheTempoOnEveryFrame) {
+// While synced, two time-info requests per frame, the tempo's and the time
+// signature's.
+TEST(EchoEffects, AskTheHostForTheTempoOnEveryFrameWhileSynced) {
   for (const EchoEffect& effect : bothDelays()) {
     TempoHostRig rig(effect.path, 44100.0f);
     ASSERT_TRUE(rig.loaded());
+    rig.set(effect.sync, 1.0f);
     rig.silence(1);
     rig.instance().context().clearRecords();
     rig.silence(1000);

@@ -1,0 +1,103 @@
+// The effects whose rates or times can follow the host's tempo ask the host
+// for it only while their Sync switch is on: with Sync off the tempo cannot
+// reach the output, so a host is spared the requests, whatever the other
+// switches say. Once Sync is on, the requests start with the first frame
+// that sees it: on every frame where the effect follows the tempo within a
+// block, once per block where it takes its rates at block edges.
+#include <string>
+#include <vector>
+
+#include "effects/chorus/Parameters.h"
+#include "effects/delay/Parameters.h"
+#include "effects/flanger/Parameters.h"
+#include "effects/phaser/Parameters.h"
+#include "effects/reverb/Parameters.h"
+#include "effects/tremolo/Parameters.h"
+#include "effects/ulvane/Parameters.h"
+#include "effects/wendle/Parameters.h"
+#include "effects/zenthar/Parameters.h"
+#include "tests/support/TempoHostRig.h"
+
+namespace hv::test {
+namespace {
+
+struct TempoEffect {
+  const char* name;
+  const char* path;
+  const EffectInfo* info;
+  int sync;
+  bool everyFrame;  // asks on every frame, else once per block
+};
+
+const TempoEffect kTempoEffects[] = {
+    {"Zenthar", HV_ZENTHAR_PLUGIN, &zenthar::kEffect, zenthar::kSync, true},
+    {"Delay", HV_DELAY_PLUGIN, &delay::kEffect, delay::kSync, true},
+    {"Ulvane", HV_ULVANE_PLUGIN, &ulvane::kEffect, ulvane::kSync, true},
+    {"Flanger", HV_FLANGER_PLUGIN, &flanger::kEffect, flanger::kSync, true},
+    {"Chorus", HV_CHORUS_PLUGIN, &chorus::kEffect, chorus::kSync, true},
+    {"Tremolo", HV_TREMOLO_PLUGIN, &tremolo::kEffect, tremolo::kSync, true},
+    {"Wendle", HV_WENDLE_PLUGIN, &wendle::kEffect, wendle::kSync, true},
+    {"Reverb", HV_REVERB_PLUGIN, &reverb::kEffect, reverb::kSync, false},
+    {"Phaser", HV_PHASER_PLUGIN, &phaser::kEffect, phaser::kSync, false},
+};
+
+constexpr size_t kBlock = 512;  // the rig's block
+
+// The host's tempo and time-signature requests since the records were
+// cleared; the process loop's transport requests do not count.
+std::vector<VstIntPtr> tempoRequests(host::Instance& plugin) {
+  std::vector<VstIntPtr> masks;
+  for (const host::CallbackRecord& record : plugin.context().recordsOf(audioMasterGetTime)) {
+    if ((record.value & (kVstTempoValid | kVstTimeSigValid)) != 0) masks.push_back(record.value);
+  }
+  return masks;
+}
+
+// Every switch but Sync turned to its last position.
+void turnOnEverySwitchButSync(TempoHostRig& rig, const TempoEffect& effect) {
+  for (int i = 1; i < effect.info->numParams(); ++i) {
+    const SwitchReading& reading = effect.info->parameters[static_cast<size_t>(i)].reading;
+    if (i != effect.sync && reading.isSwitch()) rig.set(i, reading.valueOf(reading.positions - 1));
+  }
+}
+
+TEST(TempoQueries, NoneWhileSyncIsOff) {
+  for (const TempoEffect& effect : kTempoEffects) {
+    for (const bool otherSwitchesOn : {false, true}) {
+      SCOPED_TRACE(testing::Message() << effect.name << (otherSwitchesOn ? ", every other switch on" : ""));
+      TempoHostRig rig(effect.path, 48000.0f, {97.0, 6, 8});
+      ASSERT_TRUE(rig.loaded());
+      if (otherSwitchesOn) turnOnEverySwitchButSync(rig, effect);
+      rig.instance().context().clearRecords();
+      rig.run(noise(3 * kBlock));
+      EXPECT_EQ(tempoRequests(rig.instance()).size(), 0u);
+    }
+  }
+}
+
+// Sync turned on between blocks: the next block's first frame already asks,
+// tempo then time signature; turned off again, the requests stop.
+TEST(TempoQueries, FromTheFrameThatSeesSyncOn) {
+  for (const TempoEffect& effect : kTempoEffects) {
+    SCOPED_TRACE(effect.name);
+    TempoHostRig rig(effect.path, 48000.0f, {97.0, 6, 8});
+    ASSERT_TRUE(rig.loaded());
+    rig.run(noise(kBlock));
+    rig.instance().context().clearRecords();
+    rig.set(effect.sync, 1.0f);
+    rig.run(noise(kBlock));
+    const std::vector<VstIntPtr> requests = tempoRequests(rig.instance());
+    ASSERT_EQ(requests.size(), effect.everyFrame ? 2 * kBlock : 2u);
+    for (size_t i = 0; i < requests.size(); i += 2) {
+      ASSERT_EQ(requests[i], kVstTempoValid) << i;
+      ASSERT_EQ(requests[i + 1], kVstTimeSigValid) << i;
+    }
+    rig.set(effect.sync, 0.0f);
+    rig.instance().context().clearRecords();
+    rig.run(noise(kBlock));
+    EXPECT_EQ(tempoRequests(rig.instance()).size(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace hv::test
