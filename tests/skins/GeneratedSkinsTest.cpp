@@ -10,6 +10,9 @@
 
 namespace {
 
+using hv::test::kKnobArcLit;
+using hv::test::knobArcLuminance;
+using hv::test::knobLitFromTheCentre;
 using hv::test::loadSkin;
 using hv::test::Rgba;
 using hv::test::SkinImage;
@@ -24,12 +27,13 @@ struct ExpectedSize {
 
 TEST(GeneratedSkins, EveryImageHasTheSizeTheEditorsExpect) {
   const ExpectedSize sizes[] = {
-      {"Background", 704, 576}, {"Logo", 40, 16},        {"Switch", 24, 48},        {"SwitchInv", 24, 48},
-      {"Knob", 64, 6464},       {"KnobGate", 64, 6464},  {"KnobComp", 64, 6464},    {"KnobEQ1", 64, 6464},
-      {"KnobEQ2", 64, 6464},    {"KnobFilter", 64, 6464}, {"KnobLimiter", 64, 6464}, {"KnobGain", 64, 6464},
-      {"KnobInput", 64, 6464},  {"KnobEQ1Gain", 64, 6464}, {"KnobEQ2Gain", 64, 6464}, {"ThreeWay", 24, 216},   {"FourWay", 24, 384},      {"FiveWay", 24, 600},
-      {"SixWay", 24, 864},      {"MeterOn", 5, 192},     {"MeterOff", 5, 192},      {"MeterGR", 5, 192},
-      {"MeterGROn", 6, 192},    {"MeterGROff", 6, 192},  {"ScaleInput", 24, 400},   {"ScaleOutput", 24, 400},
+      {"Background", 704, 576},  {"Logo", 40, 16},          {"Switch", 24, 48},        {"SwitchInv", 24, 48},
+      {"Knob", 64, 6464},        {"KnobCentred", 64, 6464}, {"KnobGate", 64, 6464},    {"KnobComp", 64, 6464},
+      {"KnobEQ1", 64, 6464},     {"KnobEQ2", 64, 6464},     {"KnobFilter", 64, 6464},  {"KnobLimiter", 64, 6464},
+      {"KnobGain", 64, 6464},    {"KnobInput", 64, 6464},   {"KnobEQ1Gain", 64, 6464}, {"KnobEQ2Gain", 64, 6464},
+      {"ThreeWay", 24, 216},     {"FourWay", 24, 384},      {"FiveWay", 24, 600},      {"SixWay", 24, 864},
+      {"MeterOn", 5, 192},       {"MeterOff", 5, 192},      {"MeterGR", 5, 192},       {"MeterGROn", 6, 192},
+      {"MeterGROff", 6, 192},    {"ScaleInput", 24, 400},   {"ScaleOutput", 24, 400},
   };
   for (const ExpectedSize& size : sizes) {
     const SkinImage image = loadSkin(size.name);
@@ -81,8 +85,8 @@ bool framesDiffer(const SkinImage& image, int frameHeight, int a, int b) {
 }
 
 TEST(GeneratedSkins, KnobFramesFollowTheValueOverTheSweep) {
-  for (const char* name : {"Knob", "KnobGate", "KnobComp", "KnobEQ1", "KnobEQ2", "KnobFilter", "KnobLimiter",
-                           "KnobGain", "KnobInput", "KnobEQ1Gain", "KnobEQ2Gain"}) {
+  for (const char* name : {"Knob", "KnobCentred", "KnobGate", "KnobComp", "KnobEQ1", "KnobEQ2", "KnobFilter",
+                           "KnobLimiter", "KnobGain", "KnobInput", "KnobEQ1Gain", "KnobEQ2Gain"}) {
     const SkinImage strip = loadSkin(name);
     ASSERT_TRUE(strip.valid()) << name;
     double previous = -1000.0;
@@ -102,38 +106,19 @@ TEST(GeneratedSkins, KnobFramesFollowTheValueOverTheSweep) {
   }
 }
 
-// Mean luminance of the value arc's ring (radius 25) around `degrees`
-// clockwise from straight up, in one frame.
-double arcLuminance(const SkinImage& strip, int frame, double degrees) {
-  double sum = 0.0;
-  int count = 0;
-  for (double d = degrees - 4.0; d <= degrees + 4.0; d += 2.0) {
-    const double a = d * 3.14159265358979323846 / 180.0;
-    for (double r : {24.5, 25.0, 25.5}) {
-      const int x = static_cast<int>(32.0 + r * std::sin(a));
-      const int y = frame * 64 + static_cast<int>(32.0 - r * std::cos(a));
-      sum += strip.at(x, y).luminance();
-      ++count;
-    }
-  }
-  return sum / count;
-}
-
-// A knob whose middle means "nothing applied" (0 dB) lights its arc from the
-// top centre: at the middle frame neither side is lit, below it the left
-// side, above it the right. A plain knob lights from its start.
+// A knob whose middle means "nothing applied" (0 dB, no depth) lights its
+// arc from the top centre: at the middle frame neither side is lit, below it
+// the left side, above it the right. A plain knob lights from its start.
 TEST(GeneratedSkins, BipolarKnobsLightTheirArcFromTheTopCentre) {
-  constexpr double kLit = 20.0;  // luminance a lit arc has over the bare track
-  for (const char* name : {"KnobGain", "KnobInput", "KnobEQ1Gain", "KnobEQ2Gain"}) {
+  for (const char* name : {"KnobCentred", "KnobGain", "KnobInput", "KnobEQ1Gain", "KnobEQ2Gain"}) {
     const SkinImage strip = loadSkin(name);
     ASSERT_TRUE(strip.valid()) << name;
-    EXPECT_NEAR(arcLuminance(strip, 50, -90.0), arcLuminance(strip, 50, 90.0), 4.0) << name;
-    EXPECT_GT(arcLuminance(strip, 0, -90.0), arcLuminance(strip, 0, 90.0) + kLit) << name;
-    EXPECT_GT(arcLuminance(strip, 100, 90.0), arcLuminance(strip, 100, -90.0) + kLit) << name;
+    EXPECT_TRUE(knobLitFromTheCentre(strip)) << name;
   }
   for (const char* name : {"Knob", "KnobEQ1", "KnobEQ2"}) {
     const SkinImage strip = loadSkin(name);
-    EXPECT_GT(arcLuminance(strip, 50, -90.0), arcLuminance(strip, 50, 90.0) + kLit) << name;
+    EXPECT_GT(knobArcLuminance(strip, 50, -90.0), knobArcLuminance(strip, 50, 90.0) + kKnobArcLit) << name;
+    EXPECT_FALSE(knobLitFromTheCentre(strip)) << name;
   }
 }
 

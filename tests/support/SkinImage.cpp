@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -58,6 +59,31 @@ Rgba SkinImage::at(int x, int y) const {
     return a == 0 ? 0 : (premultiplied * 255 + a / 2) / a;
   };
   return {channel(16), channel(8), channel(0), a};
+}
+
+double knobArcLuminance(const SkinImage& strip, int frame, double degrees) {
+  double sum = 0.0;
+  int count = 0;
+  for (double d = degrees - 4.0; d <= degrees + 4.0; d += 2.0) {
+    const double a = d * 3.14159265358979323846 / 180.0;
+    for (double r : {24.5, 25.0, 25.5}) {
+      const int x = static_cast<int>(32.0 + r * std::sin(a));
+      const int y = frame * 64 + static_cast<int>(32.0 - r * std::cos(a));
+      sum += strip.at(x, y).luminance();
+      ++count;
+    }
+  }
+  return sum / count;
+}
+
+bool knobLitFromTheCentre(const SkinImage& strip) {
+  constexpr int kMiddle = 50;
+  constexpr int kLast = 100;
+  if (strip.height() < (kLast + 1) * 64) return false;
+  const auto left = [&](int frame) { return knobArcLuminance(strip, frame, -90.0); };
+  const auto right = [&](int frame) { return knobArcLuminance(strip, frame, 90.0); };
+  return std::fabs(left(kMiddle) - right(kMiddle)) < 4.0 && left(0) > right(0) + kKnobArcLit &&
+         right(kLast) > left(kLast) + kKnobArcLit;
 }
 
 SkinImage loadSkin(const char* name) { return SkinImage(platform::findResource(name)); }

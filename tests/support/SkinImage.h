@@ -38,6 +38,17 @@ class SkinImage {
   int height_ = 0;
 };
 
+// Mean luminance of a knob strip's value arc (radius 25 in its 64 x 64
+// frames) around `degrees` clockwise from straight up, in one frame.
+double knobArcLuminance(const SkinImage& strip, int frame, double degrees);
+// Whether a knob strip lights its arc from the top centre, as a knob whose
+// middle does nothing: at the middle frame neither side lit, at the first
+// frame the left side, at the last the right. A plain knob lights from its
+// start, so at the middle frame its left side is lit.
+bool knobLitFromTheCentre(const SkinImage& strip);
+// How much brighter a lit arc is than the bare track.
+inline constexpr double kKnobArcLit = 20.0;
+
 // The embedded skin of that name, decoded.
 SkinImage loadSkin(const char* name);
 // A skin image drawn into a file.
