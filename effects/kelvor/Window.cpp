@@ -9,7 +9,7 @@ namespace {
 
 using namespace rows;
 
-constexpr std::array<const char*, 5> kSkins = {"Background", "Logo", "Knob", "KnobGain", "Switch"};
+constexpr std::array<const char*, 6> kSkins = {"Background", "Logo", "Knob", "KnobGain", "KnobCentred", "Switch"};
 
 // Input, pivot and tilt in one row; Bypass at the top right, the logo menu
 // under it.
@@ -17,7 +17,7 @@ constexpr std::array<ViewSpec, 5> kViews = {
     onOff(kBypass, "Switch", {336, 8, 360, 32}),
     knob(kInput, "KnobGain", {24, 32, 88, 96}),
     knob(kFreq, "Knob", {112, 32, 176, 96}),
-    knob(kGain, "Knob", {200, 32, 264, 96}),
+    knob(kGain, "KnobCentred", {200, 32, 264, 96}),
     logoMenu({296, 76, 336, 92}),
 };
 

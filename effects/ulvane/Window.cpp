@@ -11,7 +11,7 @@ using namespace rows;
 
 // One row: Sync, then time and feedback, the echo filters, width and mix;
 // Bypass and the logo menu at the right edge.
-constexpr std::array<const char*, 4> kSkins = {"Background", "Logo", "Knob", "Switch"};
+constexpr std::array<const char*, 5> kSkins = {"Background", "Logo", "Knob", "KnobCentred", "Switch"};
 
 constexpr std::array<ViewSpec, 9> kViews = {
     onOff(kBypass, "Switch", {720, 8, 744, 32}),
@@ -20,7 +20,7 @@ constexpr std::array<ViewSpec, 9> kViews = {
     knob(kFeedback, "Knob", {200, 32, 264, 96}),
     knob(kCutHP, "Knob", {288, 32, 352, 96}),
     knob(kCutLP, "Knob", {376, 32, 440, 96}),
-    knob(kWidth, "Knob", {464, 32, 528, 96}),
+    knob(kWidth, "KnobCentred", {464, 32, 528, 96}),
     knob(kMix, "Knob", {552, 32, 616, 96}),
     logoMenu({664, 76, 704, 92}),
 };

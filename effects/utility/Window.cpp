@@ -9,8 +9,9 @@ namespace {
 
 using namespace rows;
 
-constexpr std::array<const char*, 10> kSkins = {"Background", "Logo",     "Knob",     "Switch",     "FourWay",
-                                                "SixWay",     "MeterOn",  "MeterOff", "ScaleInput", "ScaleOutput"};
+constexpr std::array<const char*, 11> kSkins = {"Background", "Logo",     "Knob",     "KnobCentred", "Switch",
+                                                "FourWay",    "SixWay",   "MeterOn",  "MeterOff",    "ScaleInput",
+                                                "ScaleOutput"};
 
 constexpr std::array<ViewSpec, 10> kControls = {
     onOff(kBypass, "Switch", {384, 268, 408, 292}),
@@ -20,8 +21,8 @@ constexpr std::array<ViewSpec, 10> kControls = {
     verticalSwitch(kPanLaw, "FourWay", {384, 32, 408, 128}, 4, 96),
     onOff(kMidSide, "Switch", {384, 176, 408, 200}),
     onOff(kHardClip, "Switch", {384, 200, 408, 224}),
-    knob(kTrim, "Knob", {272, 32, 336, 96}),
-    knob(kPan, "Knob", {272, 120, 336, 184}),
+    knob(kTrim, "KnobCentred", {272, 32, 336, 96}),
+    knob(kPan, "KnobCentred", {272, 120, 336, 184}),
     knob(kLevel, "Knob", {272, 208, 336, 272}),
 };
 

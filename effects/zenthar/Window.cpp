@@ -9,7 +9,8 @@ namespace {
 
 using namespace rows;
 
-constexpr std::array<const char*, 6> kSkins = {"Background", "Logo", "Knob", "Switch", "ThreeWay", "FiveWay"};
+constexpr std::array<const char*, 7> kSkins = {"Background", "Logo",     "Knob",   "KnobCentred",
+                                               "Switch",     "ThreeWay", "FiveWay"};
 
 // The type switch at the left, cut-off over resonance, rate over depth, the
 // Sync and shape switches at the right, Bypass at the top right.
@@ -20,7 +21,7 @@ constexpr std::array<ViewSpec, 9> kViews = {
     knob(kCut, "Knob", {112, 32, 176, 96}),
     knob(kRes, "Knob", {112, 136, 176, 200}),
     knob(kRate, "Knob", {200, 32, 264, 96}),
-    knob(kDepth, "Knob", {200, 136, 264, 200}),
+    knob(kDepth, "KnobCentred", {200, 136, 264, 200}),
     verticalSwitch(kShape, "ThreeWay", {328, 112, 352, 184}, 3, 72),
     logoMenu({389, 180, 429, 196}),
 };

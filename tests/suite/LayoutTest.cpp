@@ -26,6 +26,8 @@ TEST_P(Layout, EveryViewImageFrameHasTheViewSize) { expectEveryViewImageFrameOfT
 
 TEST_P(Layout, EveryControlIsNamedOnTheBackground) { expectEveryControlNamed(layout(), GetParam().design()); }
 
+TEST_P(Layout, SignedKnobsAreLitFromTheCentre) { expectSignedKnobsLitFromTheCentre(layout(), info(), skins()); }
+
 TEST_P(Layout, CaptionsSitUnderTheKnobs) { expectCaptionsUnderTheKnobs(layout(), skins()); }
 
 // The meter views follow the identity's meter table: a light and a level

@@ -36,6 +36,41 @@ SkinImage load(const SkinSource& skins, const char* name) {
   return skins.folder.empty() ? loadSkin(name) : loadSkinFile(skins.folder + "/" + upper(name) + ".png");
 }
 
+// The knob's pop-up text at `value`, the parameters it reads at their
+// defaults.
+std::string knobText(const ViewSpec& view, const EffectInfo& info, float value) {
+  const ParamSpec& row = info.parameters[static_cast<size_t>(view.tag)];
+  const bool own = view.formatter != nullptr || view.dependentFormatter != nullptr;
+  const auto& dependsOn = own ? view.dependsOn : row.dependsOn;
+  float dependencies[2] = {};
+  for (size_t k = 0; k < 2; ++k) {
+    if (dependsOn[k] >= 0) dependencies[k] = info.parameters[static_cast<size_t>(dependsOn[k])].defaultValue;
+  }
+  char text[256] = {};
+  if (view.formatter != nullptr) {
+    view.formatter(value, text);
+  } else if (view.dependentFormatter != nullptr) {
+    view.dependentFormatter(value, dependencies, text);
+  } else {
+    writeRowText(row, value, value, dependencies, text);
+  }
+  return text;
+}
+
+// The text with its signs and its sides swapped.
+std::string mirrored(std::string text) {
+  for (char& c : text) {
+    switch (c) {
+      case '-': c = '+'; break;
+      case '+': c = '-'; break;
+      case 'L': c = 'R'; break;
+      case 'R': c = 'L'; break;
+      default: break;
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 void expectOneControlPerParameterButLoMeter(const EditorLayout& layout, const EffectInfo& info) {
@@ -125,6 +160,20 @@ void expectEveryControlNamed(const EditorLayout& layout, const SkinDesign& desig
     if (isControl(view)) {
       EXPECT_TRUE(named.count(view.tag)) << "tag " << view.tag;
     }
+  }
+}
+
+void expectSignedKnobsLitFromTheCentre(const EditorLayout& layout, const EffectInfo& info, const SkinSource& skins) {
+  for (const ViewSpec& view : layout.views) {
+    if (view.kind != ViewKind::Knob) continue;
+    ASSERT_TRUE(view.tag >= 0 && view.tag < info.numParams()) << "tag " << view.tag;
+    const std::string low = knobText(view, info, 0.0f);
+    const std::string high = knobText(view, info, 1.0f);
+    const bool isSigned = low != high && mirrored(low) == high;
+    const SkinImage strip = load(skins, view.skin);
+    ASSERT_TRUE(strip.valid()) << view.skin;
+    EXPECT_EQ(knobLitFromTheCentre(strip), isSigned)
+        << "tag " << view.tag << " (" << low << " .. " << high << ") on " << view.skin;
   }
 }
 

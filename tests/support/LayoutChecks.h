@@ -29,6 +29,11 @@ void expectEveryKnobWithAText(const EditorLayout& layout, const EffectInfo& info
 void expectEverySwitchReadingItsPositions(const EditorLayout& layout, const EffectInfo& info);
 void expectEveryViewImageFrameOfTheViewSize(const EditorLayout& layout, const SkinSource& skins = {});
 void expectEveryControlNamed(const EditorLayout& layout, const SkinDesign& design);
+// A knob whose ends read as mirror images ("-12.0 dB" and "+12.0 dB", "100 L"
+// and "100 R") sets a signed amount whose middle does nothing: its skin lights
+// the arc from the centre. Every other knob's skin lights it from the start.
+void expectSignedKnobsLitFromTheCentre(const EditorLayout& layout, const EffectInfo& info,
+                                       const SkinSource& skins = {});
 // Text is drawn in the strip that the knob's pop-up covers: 80 x 24 under it.
 void expectCaptionsUnderTheKnobs(const EditorLayout& layout, const SkinSource& skins = {});
 
