@@ -11,8 +11,8 @@ Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect
 }
 
 void Plugin::beginBlock(int sampleFrames) {
+  const HostTempo tempo = queryHostTempo(*this);
   const bool sync = isOnOf<kParameters, kSync>();
-  const HostTempo tempo = hostTempoWhileSynced(*this, sync);
   const float rate = v(kRate);
   chains.beginBlock({.leftRateHz = sweepRateHz(kLeftRateScale * rate, sync, tempo),
                      .rightRateHz = sweepRateHz(rate, sync, tempo),

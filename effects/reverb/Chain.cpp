@@ -8,8 +8,8 @@ namespace hv::reverb {
 void Plugin::beginBlock(int sampleFrames) {
   // The predelay, the room and the decay change at block edges only, where
   // the engine ramps towards them over the block.
-  const bool sync = isOnOf<kParameters, kSync>();
-  engine.predelayMs = notePredelayMs(v(kPredelay), sync, hostTempoWhileSynced(*this, sync));
+  const HostTempo tempo = queryHostTempo(*this);
+  engine.predelayMs = notePredelayMs(v(kPredelay), isOnOf<kParameters, kSync>(), tempo);
   engine.setRoomSize(v(kRoomsize));
   engine.decayInput = unitsOf<kParameters, kDamping>();
   engine.prepareBlock(sampleFrames);

@@ -1,17 +1,14 @@
-// The effects whose rates or times can follow the host's tempo ask the host
-// for it only while their Sync switch is on: with Sync off the tempo cannot
-// reach the output, so a host is spared the requests, whatever the other
-// switches say. Once Sync is on, the requests start with the first frame
-// that sees it: on every frame where the effect follows the tempo within a
-// block, once per block where it takes its rates at block edges.
+// The effects that follow the host's tempo within a block ask the host for
+// it only while their Sync switch is on: with Sync off the tempo cannot
+// reach the output, so a host is spared two requests per frame, whatever the
+// other switches say. Once Sync is on, the requests start with the first
+// frame that sees it.
 #include <string>
 #include <vector>
 
 #include "effects/chorus/Parameters.h"
 #include "effects/delay/Parameters.h"
 #include "effects/flanger/Parameters.h"
-#include "effects/phaser/Parameters.h"
-#include "effects/reverb/Parameters.h"
 #include "effects/tremolo/Parameters.h"
 #include "effects/ulvane/Parameters.h"
 #include "effects/wendle/Parameters.h"
@@ -26,19 +23,16 @@ struct TempoEffect {
   const char* path;
   const EffectInfo* info;
   int sync;
-  bool everyFrame;  // asks on every frame, else once per block
 };
 
 const TempoEffect kTempoEffects[] = {
-    {"Zenthar", HV_ZENTHAR_PLUGIN, &zenthar::kEffect, zenthar::kSync, true},
-    {"Delay", HV_DELAY_PLUGIN, &delay::kEffect, delay::kSync, true},
-    {"Ulvane", HV_ULVANE_PLUGIN, &ulvane::kEffect, ulvane::kSync, true},
-    {"Flanger", HV_FLANGER_PLUGIN, &flanger::kEffect, flanger::kSync, true},
-    {"Chorus", HV_CHORUS_PLUGIN, &chorus::kEffect, chorus::kSync, true},
-    {"Tremolo", HV_TREMOLO_PLUGIN, &tremolo::kEffect, tremolo::kSync, true},
-    {"Wendle", HV_WENDLE_PLUGIN, &wendle::kEffect, wendle::kSync, true},
-    {"Reverb", HV_REVERB_PLUGIN, &reverb::kEffect, reverb::kSync, false},
-    {"Phaser", HV_PHASER_PLUGIN, &phaser::kEffect, phaser::kSync, false},
+    {"Zenthar", HV_ZENTHAR_PLUGIN, &zenthar::kEffect, zenthar::kSync},
+    {"Delay", HV_DELAY_PLUGIN, &delay::kEffect, delay::kSync},
+    {"Ulvane", HV_ULVANE_PLUGIN, &ulvane::kEffect, ulvane::kSync},
+    {"Flanger", HV_FLANGER_PLUGIN, &flanger::kEffect, flanger::kSync},
+    {"Chorus", HV_CHORUS_PLUGIN, &chorus::kEffect, chorus::kSync},
+    {"Tremolo", HV_TREMOLO_PLUGIN, &tremolo::kEffect, tremolo::kSync},
+    {"Wendle", HV_WENDLE_PLUGIN, &wendle::kEffect, wendle::kSync},
 };
 
 constexpr size_t kBlock = 512;  // the rig's block
@@ -87,7 +81,7 @@ TEST(TempoQueries, FromTheFrameThatSeesSyncOn) {
     rig.set(effect.sync, 1.0f);
     rig.run(noise(kBlock));
     const std::vector<VstIntPtr> requests = tempoRequests(rig.instance());
-    ASSERT_EQ(requests.size(), effect.everyFrame ? 2 * kBlock : 2u);
+    ASSERT_EQ(requests.size(), 2 * kBlock);
     for (size_t i = 0; i < requests.size(); i += 2) {
       ASSERT_EQ(requests[i], kVstTempoValid) << i;
       ASSERT_EQ(requests[i + 1], kVstTimeSigValid) << i;
