@@ -117,6 +117,36 @@ TEST_F(UtilityHost, InputModesAndPanLaws) {
   }
 }
 
+// Between the centre and the ends, where laws that agree at 0, 0.5 and 1
+// part: SSL45 sqrt(cos a * (1 - w)) and sqrt(sin a * w), Linear 1 - w and
+// w, with a = w * pi / 2. A unit pair reads the gains themselves.
+TEST_F(UtilityHost, Ssl45AndLinearPanGainsBetweenTheCentreAndTheEnds) {
+  struct Row {
+    int law;  // of 4
+    float pan;
+    float left, right;
+  };
+  const Row rows[] = {
+      {2, 0.1f, 0.94282528f, 0.12507376f}, {2, 0.25f, 0.83241195f, 0.30930706f},
+      {2, 0.4f, 0.69671386f, 0.48488566f}, {2, 0.6f, 0.48488566f, 0.69671386f},
+      {2, 0.75f, 0.30930706f, 0.83241195f}, {2, 0.9f, 0.12507376f, 0.94282528f},
+      {3, 0.1f, 0.9f, 0.1f},                {3, 0.25f, 0.75f, 0.25f},
+      {3, 0.4f, 0.6f, 0.4f},                {3, 0.75f, 0.25f, 0.75f},
+      {3, 0.9f, 0.1f, 0.9f},
+  };
+  for (const Row& row : rows) {
+    plugin->setParameter(kPanLaw, static_cast<float>(row.law) / 3.0f);
+    plugin->setParameter(kPan, row.pan);
+    restartAt(44100.0f);
+    const auto single = constant<float>(1.0f, 1.0f, 64);
+    const auto dual = constant<double>(1.0f, 1.0f, 64);
+    for (const Channels* out : {&single, &dual}) {
+      EXPECT_NEAR(out->first.back(), row.left, 2e-6f) << "law " << row.law << ", Pan " << row.pan;
+      EXPECT_NEAR(out->second.back(), row.right, 2e-6f) << "law " << row.law << ", Pan " << row.pan;
+    }
+  }
+}
+
 // The clip to full scale comes before the bypass fade: fading to the dry
 // input leaves it, and the output clip of +3 dB is off by default.
 TEST_F(UtilityHost, HardClipBeforeTheBypassFade) {

@@ -1,7 +1,8 @@
 // Yarrowen's audio path: through the real entry at every rate in both
 // precisions, the pair follows the product of its two sections, with a
-// cut-off past half the rate held at 0.98 of it; crossed cut-offs only
-// attenuate; in this process, the glide rules.
+// cut-off past half the rate held at 0.98 of it, and each section's gain at
+// its cut-off is the Q its resonance gives; crossed cut-offs only attenuate;
+// in this process, the glide rules.
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +39,38 @@ TEST(YarrowenEntry, ThePairFollowsItsSectionsAtEveryRate) {
         EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, run, hz, 0.05), expected, 0.002 + expected * 0.004)
             << c.hpfCut << "/" << c.lpfCut << ", rate " << rate << ", " << hz << " Hz";
       }
+    }
+  }
+}
+
+// At its own cut-off a section's gain is its Q, 1 / (sqrt 2 * (1 - 0.95 *
+// Res)): 0.7071 (Butterworth) at Res 0 up to 14.142 at Res 1. The other
+// section, Butterworth at 10 Hz or 20 kHz, takes less than 1e-5 of it.
+TEST(YarrowenEntry, ResonanceSetsTheGainAtTheCutOff) {
+  struct Section {
+    const char* name;
+    int cut, res;
+    float cutValue;
+    double hz;  // its cut-off
+  };
+  const Section highPass{"high-pass", kHPFCut, kHPFRes, 0.37f, 1022.5535};
+  const Section lowPass{"low-pass", kLPFCut, kLPFRes, 0.47f, 2085.4216};
+  const struct {
+    const Section& section;
+    float res;
+    double q;
+  } cases[] = {
+      {highPass, 0.0f, 0.70710678}, {highPass, 0.25f, 0.92735316}, {highPass, 0.5f, 1.3468701},
+      {highPass, 0.75f, 2.4595018}, {highPass, 0.9f, 4.8765985},   {highPass, 1.0f, 14.142136},
+      {lowPass, 0.0f, 0.70710678},  {lowPass, 0.5f, 1.3468701},    {lowPass, 0.9f, 4.8765985},
+      {lowPass, 1.0f, 14.142136},
+  };
+  for (const auto& c : cases) {
+    for (float rate : {44100.0f, 96000.0f}) {
+      const EntryRun run{.rate = rate, .wide = false,
+                         .settings = {{c.section.cut, c.section.cutValue}, {c.section.res, c.res}}};
+      EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, run, c.section.hz, 0.04), c.q, c.q * 2e-4)
+          << c.section.name << " at Res " << c.res << ", rate " << rate;
     }
   }
 }
