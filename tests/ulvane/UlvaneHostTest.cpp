@@ -77,6 +77,50 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
   }
 }
 
+// The cross-feed takes each line's echo as it leaves the line: before the
+// cut filters, the width and the mix. A left-only impulse with Feedback 0.5
+// echoes from line A at T, from line B at 2T and from line A again at
+// 3T + 1, each the first echo filtered once, at half the level of the one
+// before. Width 0.8 (w = 0.3) puts 0.2 of line A and 0.8 of line B on the
+// left, 0.8 of line A and 0.2 of line B on the right, and Mix 0.7 scales
+// them by sin(0.7 * 90 degrees). The first echo alone (Width 0 puts line A
+// on the left, Mix 1, no feedback) is the reference; the filters' answer
+// dies away within T.
+TEST(UlvaneEchoes, CrossFeedTakesTheEchoesBeforeFiltersWidthAndMix) {
+  constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
+  const auto render = [](float feedback, float width, float mix) {
+    TempoHostRig rig(HV_ULVANE_PLUGIN, 44100.0f);
+    EXPECT_TRUE(rig.loaded());
+    if (!rig.loaded()) return test::Channels{};
+    rig.set(kTime, 0.1f);
+    rig.set(kFeedback, feedback);
+    rig.set(kCutHP, 0.2f);  // 170 Hz
+    rig.set(kCutLP, 0.5f);  // 2509 Hz
+    rig.set(kWidth, width);
+    rig.set(kMix, mix);
+    return rig.run(impulse(5 * kT, 0, 0.5f), std::vector<float>(5 * kT, 0.0f));
+  };
+  const test::Channels first = render(0.0f, 0.0f, 1.0f);
+  const test::Channels out = render(0.5f, 0.8f, 0.7f);
+  ASSERT_EQ(out.first.size(), 5 * kT);
+  const float scale = test::peak(first.first);
+  ASSERT_GT(scale, 0.05f);
+  EXPECT_EQ(test::peak(first.second), 0.0f);
+  constexpr float kWet = 0.89100652f;  // sin(63 degrees)
+  const float tolerance = 1e-6f * scale;
+  for (size_t n = kT; n < 2 * kT; ++n) {
+    // Line A's first echo.
+    ASSERT_NEAR(out.first[n], kWet * 0.2f * first.first[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n], kWet * 0.8f * first.first[n], tolerance) << n;
+    // Line B's: line A's at half its level, on the other side.
+    ASSERT_NEAR(out.first[n + kT], 0.5f * out.second[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n + kT], 0.5f * out.first[n], tolerance) << n;
+    // Line A's second, a frame later than 3T.
+    ASSERT_NEAR(out.first[n + 2 * kT + 1], 0.25f * out.first[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n + 2 * kT + 1], 0.25f * out.second[n], tolerance) << n;
+  }
+}
+
 // The time's pop-up follows the editor's Sync switch at once.
 TEST(UlvaneEditorTest, TimePopUpFollowsSync) {
   test::InProcessRig<Plugin, Editor> rig;
