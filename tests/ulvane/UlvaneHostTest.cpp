@@ -1,7 +1,8 @@
 // What a host sees of the Ulvane through its entry: identity, names and
-// texts, echoes alternating between the lines and placed by Width, and the
-// time's pop-up following Sync. tests/delay/EchoEffectsTest.cpp holds what
-// it shares with the Delay.
+// texts, echoes alternating between the lines and placed by Width, what the
+// cross-feed takes, the feedback's glide, and the time's pop-up following
+// Sync. tests/delay/EchoEffectsTest.cpp holds what it shares with the Delay.
+#include <cmath>
 #include <vector>
 
 #include "effects/ulvane/Parameters.h"
@@ -118,6 +119,65 @@ TEST(UlvaneEchoes, CrossFeedTakesTheEchoesBeforeFiltersWidthAndMix) {
     // Line A's second, a frame later than 3T.
     ASSERT_NEAR(out.first[n + 2 * kT + 1], 0.25f * out.first[n], tolerance) << n;
     ASSERT_NEAR(out.second[n + 2 * kT + 1], 0.25f * out.second[n], tolerance) << n;
+  }
+}
+
+// Feedback glides to a new value over 40 ms: one pole that reaches
+// 1 - 1/e (63 %) of a step after 40 ms / 2 pi, 6.4 ms at every rate. Line
+// B's echo is line A's times the feedback at the frame it passes from A to
+// B, so a steady tone through the lines shows the feedback's course T
+// frames later on line B, which Width 1 puts alone on the left. Against a
+// render whose feedback is 1 from the start (before either render's echoes
+// come round again), the left is the feedback itself: 0 until the step,
+// then 1 - a^k at k frames after it, with a = exp(-2 pi / (rate * 40 ms)).
+TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
+  struct Case {
+    float rate;
+    size_t echoFrames;  // Time 0.2: 249.6 ms
+  };
+  for (const Case c : {Case{44100.0f, 11007}, Case{96000.0f, 23961}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz");
+    const double a = std::exp(-2.0 * M_PI / (c.rate * 0.04));
+    const double tau = c.rate * 0.04 / (2.0 * M_PI);
+    // The step comes well after line B's first echo, when the cut filters
+    // have settled on the tone; the course is read over ten time constants.
+    const size_t step = c.echoFrames + static_cast<size_t>(0.11 * c.rate);
+    const size_t from = step + c.echoFrames;
+    const size_t frames = from + static_cast<size_t>(10.0 * tau);
+    ASSERT_LT(frames, 4 * c.echoFrames);
+    const std::vector<float> tone = test::sine(frames, 1000.0f, 0.25f, c.rate);
+    const std::vector<float> before(tone.begin(), tone.begin() + static_cast<long>(step));
+    const std::vector<float> after(tone.begin() + static_cast<long>(step), tone.end());
+    const auto render = [&](bool glide) {
+      TempoHostRig rig(HV_ULVANE_PLUGIN, c.rate);
+      EXPECT_TRUE(rig.loaded());
+      if (!rig.loaded()) return std::vector<float>{};
+      rig.set(kTime, 0.2f);
+      rig.set(kWidth, 1.0f);
+      rig.set(kMix, 1.0f);
+      rig.set(kFeedback, glide ? 0.0f : 1.0f);
+      std::vector<float> left = rig.run(before).first;
+      rig.set(kFeedback, 1.0f);
+      const std::vector<float> rest = rig.run(after).first;
+      left.insert(left.end(), rest.begin(), rest.end());
+      return left;
+    };
+    const std::vector<float> glided = render(true);
+    const std::vector<float> full = render(false);
+    ASSERT_EQ(glided.size(), frames);
+    const float level = test::peak(full, from);
+    ASSERT_GT(level, 0.4f);
+    EXPECT_LT(test::peak(std::vector<float>(glided.begin() + static_cast<long>(2 * c.echoFrames),
+                                            glided.begin() + static_cast<long>(from))),
+              1e-6f);
+    size_t checked = 0;
+    for (size_t n = from; n < frames; ++n) {
+      if (std::fabs(full[n]) < 0.5f * level) continue;
+      const double expected = 1.0 - std::pow(a, static_cast<double>(n - from + 1));
+      ASSERT_NEAR(glided[n] / full[n], expected, 0.005) << "frame " << n - from << " after the step reached line B";
+      ++checked;
+    }
+    EXPECT_GT(checked, static_cast<size_t>(5.0 * tau));
   }
 }
 
