@@ -237,28 +237,25 @@ TEST(EchoEffects, CutOffsSitAtTheFrequenciesTheirTextsShow) {
     bool lowCut;
     float value;
     const char* text;
-    double octaves;  // the measured frequency against the shown one
-  };
-  const Case cases[] = {
-      {true, 0.2f, "170 Hz", 1.0}, {true, 0.2f, "170 Hz", 0.5},
-      {false, 0.5f, "2509 Hz", 1.0}, {false, 0.5f, "2509 Hz", 2.0},
+    double octaveAway;  // the second frequency against the shown one
   };
   for (const EchoEffect& effect : bothDelays()) {
-    for (const float rate : {44100.0f, 96000.0f}) {
-      for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << effect.name << " at " << rate << " Hz, " << (c.lowCut ? "Low" : "High")
-                                        << " Cut " << c.value << ", " << c.octaves << " times the cut-off");
-        const int index = c.lowCut ? effect.lowCut : effect.highCut;
-        const std::string text = shownText(effect.path, index, c.value);
-        ASSERT_EQ(text, c.text);
-        const double cutHz = std::stod(text);
-        const double hz = cutHz * c.octaves;
-        const double expected = c.lowCut ? butterworthGain(hz, cutHz, rate, true) *
-                                               butterworthGain(hz, 20000.0, rate, false)
-                                         : butterworthGain(hz, 10.0, rate, true) *
-                                               butterworthGain(hz, cutHz, rate, false);
-        const EntryRun run{.rate = rate, .wide = false, .settings = {{effect.mix, 1.0f}, {index, c.value}}};
-        EXPECT_NEAR(entryGain(effect.path, run, hz), expected, 0.001) << "at " << hz << " Hz";
+    for (const Case& c : {Case{true, 0.2f, "170 Hz", 0.5}, Case{false, 0.5f, "2509 Hz", 2.0}}) {
+      const int index = c.lowCut ? effect.lowCut : effect.highCut;
+      const std::string text = shownText(effect.path, index, c.value);
+      ASSERT_EQ(text, c.text) << effect.name;
+      const double cutHz = std::stod(text);
+      for (const float rate : {44100.0f, 96000.0f}) {
+        for (const double hz : {cutHz, cutHz * c.octaveAway}) {
+          SCOPED_TRACE(testing::Message() << effect.name << " at " << rate << " Hz, " << (c.lowCut ? "Low" : "High")
+                                          << " Cut " << c.value << ", at " << hz << " Hz");
+          const double expected = c.lowCut ? butterworthGain(hz, cutHz, rate, true) *
+                                                 butterworthGain(hz, 20000.0, rate, false)
+                                           : butterworthGain(hz, 10.0, rate, true) *
+                                                 butterworthGain(hz, cutHz, rate, false);
+          const EntryRun run{.rate = rate, .wide = false, .settings = {{effect.mix, 1.0f}, {index, c.value}}};
+          EXPECT_NEAR(entryGain(effect.path, run, hz), expected, 0.001);
+        }
       }
     }
   }

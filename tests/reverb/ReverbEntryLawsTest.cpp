@@ -40,30 +40,27 @@ TEST(ReverbInputCuts, SitAtTheFrequenciesTheirTextsShow) {
     int index;
     float value;
     const char* text;
-    double octaves;  // the measured frequency against the shown one: 1, 1/2 or 2
+    double octaveAway;  // the second frequency against the shown one
   };
-  const Case cases[] = {
-      {kLowCut, 0.3f, "189 Hz", 1.0}, {kLowCut, 0.3f, "189 Hz", 0.5},
-      {kHighCut, 0.5f, "5750 Hz", 1.0}, {kHighCut, 0.5f, "5750 Hz", 2.0},
-  };
-  for (const float rate : {44100.0f, 96000.0f}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << rate << " Hz, parameter " << c.index << " at " << c.value << ", "
-                                      << c.octaves << " times the cut-off");
-      const std::string text = shownText(c.index, c.value);
-      ASSERT_EQ(text, c.text);
-      const double cutHz = std::stod(text);
-      const double hz = cutHz * c.octaves;
-      const bool highPass = c.index == kLowCut;
-      const double openHz = highPass ? 10.0 : 20000.0;
-      const test::EntryRun open{.rate = rate, .wide = false, .settings = {{kDensity, 0.0f}, {kMix, 1.0f}}};
-      test::EntryRun cut = open;
-      cut.settings.push_back({c.index, c.value});
-      const double measured =
-          test::entryGain(HV_REVERB_PLUGIN, cut, hz) / test::entryGain(HV_REVERB_PLUGIN, open, hz);
-      const double expected =
-          butterworthGain(hz, cutHz, rate, highPass) / butterworthGain(hz, openHz, rate, highPass);
-      EXPECT_NEAR(measured, expected, 0.001) << "at " << hz << " Hz";
+  for (const Case& c : {Case{kLowCut, 0.3f, "189 Hz", 0.5}, Case{kHighCut, 0.5f, "5750 Hz", 2.0}}) {
+    const std::string text = shownText(c.index, c.value);
+    ASSERT_EQ(text, c.text);
+    const double cutHz = std::stod(text);
+    const bool highPass = c.index == kLowCut;
+    const double openHz = highPass ? 10.0 : 20000.0;
+    for (const float rate : {44100.0f, 96000.0f}) {
+      for (const double hz : {cutHz, cutHz * c.octaveAway}) {
+        SCOPED_TRACE(testing::Message() << rate << " Hz, parameter " << c.index << " at " << c.value << ", at "
+                                        << hz << " Hz");
+        const test::EntryRun open{.rate = rate, .wide = false, .settings = {{kDensity, 0.0f}, {kMix, 1.0f}}};
+        test::EntryRun cut = open;
+        cut.settings.push_back({c.index, c.value});
+        const double measured =
+            test::entryGain(HV_REVERB_PLUGIN, cut, hz) / test::entryGain(HV_REVERB_PLUGIN, open, hz);
+        const double expected =
+            butterworthGain(hz, cutHz, rate, highPass) / butterworthGain(hz, openHz, rate, highPass);
+        EXPECT_NEAR(measured, expected, 0.001);
+      }
     }
   }
 }
