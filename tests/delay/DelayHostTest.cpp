@@ -1,6 +1,6 @@
 // What a host sees of the Delay through its entry: identity, names and
-// texts with Link and Sync, Link and the width law. EchoEffectsTest.cpp
-// holds what the Delay shares with the Ulvane.
+// texts with Link and Sync, Link and the width law, and what the feedback
+// takes. EchoEffectsTest.cpp holds what the Delay shares with the Ulvane.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +99,46 @@ TEST(DelayEchoes, WidthSumsOrKeepsTheSides) {
       EXPECT_GT(test::peak(left), 0.3f);
       EXPECT_EQ(test::peak(right), 0.0f);
     }
+  }
+}
+
+// The feedback takes each line's echo as it leaves the line: before the
+// cut filters, the width and the mix. A left-only impulse with feedback 0.5
+// echoes every T frames; each echo is the first one, filtered once, at half
+// the level of the one before, and Width 0.3 (w = 0.15) and Mix 0.7 scale
+// every echo alike: 0.65 of the left line on the left, 0.35 on the right,
+// times sin(0.7 * 90 degrees). The first echo alone (Width 1, Mix 1, no
+// feedback) is the reference; the filters' answer dies away within T.
+TEST(DelayEchoes, FeedbackTakesTheEchoBeforeFiltersWidthAndMix) {
+  constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
+  const auto render = [](float feedback, float width, float mix) {
+    TempoHostRig rig(HV_DELAY_PLUGIN, 44100.0f);
+    EXPECT_TRUE(rig.loaded());
+    if (!rig.loaded()) return test::Channels{};
+    rig.set(kLTime, 0.1f);
+    rig.set(kRTime, 0.1f);
+    rig.set(kLFBack, feedback);
+    rig.set(kRFBack, feedback);
+    rig.set(kCutHP, 0.2f);  // 170 Hz
+    rig.set(kCutLP, 0.5f);  // 2509 Hz
+    rig.set(kWidth, width);
+    rig.set(kMix, mix);
+    return rig.run(impulse(4 * kT, 0, 0.5f), std::vector<float>(4 * kT, 0.0f));
+  };
+  const test::Channels first = render(0.0f, 1.0f, 1.0f);
+  const test::Channels out = render(0.5f, 0.3f, 0.7f);
+  ASSERT_EQ(out.first.size(), 4 * kT);
+  const float scale = test::peak(first.first);
+  ASSERT_GT(scale, 0.05f);
+  EXPECT_EQ(test::peak(first.second), 0.0f);
+  constexpr float kWet = 0.89100652f;  // sin(63 degrees)
+  for (size_t n = kT; n < 2 * kT; ++n) {
+    ASSERT_NEAR(out.first[n], kWet * 0.65f * first.first[n], 1e-6f * scale) << n;
+    ASSERT_NEAR(out.second[n], kWet * 0.35f * first.first[n], 1e-6f * scale) << n;
+  }
+  for (size_t n = kT; n < 3 * kT; ++n) {
+    ASSERT_NEAR(out.first[n + kT], 0.5f * out.first[n], 1e-6f * scale) << n;
+    ASSERT_NEAR(out.second[n + kT], 0.5f * out.second[n], 1e-6f * scale) << n;
   }
 }
 

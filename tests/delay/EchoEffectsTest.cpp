@@ -2,14 +2,16 @@
 // exact frames for free and synced times at 22.05 to 192 kHz in both
 // process loops, the tempo asked for on every frame while synced, the
 // equal-power mix, a feedback of 1 that repeats for ever (also when stored
-// far above 1) inside the forced clip, and the default cut filters at low
-// sample rates.
+// far above 1) inside the forced clip, the default cut filters at low sample
+// rates, the cut filters at the frequencies their texts show, Width between
+// its ends, and a time change that restarts the lines it changes in silence.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "effects/delay/Parameters.h"
 #include "effects/ulvane/Parameters.h"
+#include "tests/support/EntryResponse.h"
 #include "tests/support/TempoHostRig.h"
 
 namespace hv::test {
@@ -22,12 +24,16 @@ struct EchoEffect {
   std::vector<int> times;
   std::vector<int> feedbacks;
   int mix;
+  int lowCut;
+  int highCut;
+  int width;
 };
 
 std::vector<EchoEffect> bothDelays() {
   return {{"Delay", HV_DELAY_PLUGIN, delay::kSync, {delay::kLTime, delay::kRTime}, {delay::kLFBack, delay::kRFBack},
-           delay::kMix},
-          {"Ulvane", HV_ULVANE_PLUGIN, ulvane::kSync, {ulvane::kTime}, {ulvane::kFeedback}, ulvane::kMix}};
+           delay::kMix, delay::kCutHP, delay::kCutLP, delay::kWidth},
+          {"Ulvane", HV_ULVANE_PLUGIN, ulvane::kSync, {ulvane::kTime}, {ulvane::kFeedback}, ulvane::kMix,
+           ulvane::kCutHP, ulvane::kCutLP, ulvane::kWidth}};
 }
 
 // The first echo of both comes 10 ms after the input at the defaults.
@@ -203,6 +209,140 @@ TEST(EchoEffects, DefaultCutsAtLowRatesCarryTheSignal) {
         EXPECT_TRUE(allFinite(out.first) && allFinite(out.second));
         EXPECT_NEAR(peak(out.first, static_cast<size_t>(rate) / 2), 0.5f, 0.005f);
         EXPECT_NEAR(peak(out.second, static_cast<size_t>(rate) / 2), 0.5f, 0.005f);
+      }
+    }
+  }
+}
+
+// The gain at `hz` of a bilinear second-order Butterworth section whose
+// cut-off `cutHz` is pre-warped: exactly 1/sqrt(2) at the cut-off.
+double butterworthGain(double hz, double cutHz, double rate, bool highPass) {
+  const double ratio = std::tan(M_PI * hz / rate) / std::tan(M_PI * cutHz / rate);
+  const double x = highPass ? 1.0 / ratio : ratio;
+  return 1.0 / std::sqrt(1.0 + x * x * x * x);
+}
+
+std::string shownText(const char* path, int index, float value) {
+  ScopedDataHome home;
+  auto plugin = loadPlugin(path);
+  if (!plugin) return "";
+  plugin->setParameter(index, value);
+  return plugin->parameterDisplay(index);
+}
+
+// The echo alone (Mix 1, no feedback) is the input through both cut
+// filters, each a second-order Butterworth section at the frequency its
+// text shows (the other one wide open, at 10 Hz or 20 kHz): 1/sqrt(2)
+// there, and the slope of the second order an octave away.
+TEST(EchoEffects, CutOffsSitAtTheFrequenciesTheirTextsShow) {
+  struct Case {
+    bool lowCut;
+    float value;
+    const char* text;
+    double octaveAway;  // the second frequency against the shown one
+  };
+  for (const EchoEffect& effect : bothDelays()) {
+    for (const Case& c : {Case{true, 0.2f, "170 Hz", 0.5}, Case{false, 0.5f, "2509 Hz", 2.0}}) {
+      const int index = c.lowCut ? effect.lowCut : effect.highCut;
+      const std::string text = shownText(effect.path, index, c.value);
+      ASSERT_EQ(text, c.text) << effect.name;
+      const double cutHz = std::stod(text);
+      for (const float rate : {44100.0f, 96000.0f}) {
+        for (const double hz : {cutHz, cutHz * c.octaveAway}) {
+          SCOPED_TRACE(testing::Message() << effect.name << " at " << rate << " Hz, " << (c.lowCut ? "Low" : "High")
+                                          << " Cut " << c.value << ", at " << hz << " Hz");
+          const double expected = c.lowCut ? butterworthGain(hz, cutHz, rate, true) *
+                                                 butterworthGain(hz, 20000.0, rate, false)
+                                           : butterworthGain(hz, 10.0, rate, true) *
+                                                 butterworthGain(hz, cutHz, rate, false);
+          const EntryRun run{.rate = rate, .wide = false, .settings = {{effect.mix, 1.0f}, {index, c.value}}};
+          EXPECT_NEAR(entryGain(effect.path, run, hz), expected, 0.001);
+        }
+      }
+    }
+  }
+}
+
+// A left-only impulse without feedback gives one echo: the Delay's from its
+// left line, the Ulvane's from line A (its lines take the sum). Width v
+// places it by each effect's law: the Delay (w = v/2) gives the right
+// (0.5 - w) and the left (0.5 + w) of it, so the right is (1 - v)/(1 + v)
+// of the left; the Ulvane (w = v - 0.5) gives line A (0.5 - w) on the left
+// and (0.5 + w) on the right, so the right is v/(1 - v) of the left.
+TEST(EchoEffects, WidthBetweenTheEndsPlacesTheEchoByItsLaw) {
+  struct Case {
+    const char* effect;
+    float width;
+    float rightOverLeft;
+  };
+  const Case cases[] = {
+      {"Delay", 0.3f, 0.53846154f}, {"Delay", 0.75f, 0.14285714f},
+      {"Ulvane", 0.3f, 0.42857143f}, {"Ulvane", 0.8f, 4.0f},
+  };
+  for (const EchoEffect& effect : bothDelays()) {
+    for (const Case& c : cases) {
+      if (std::string(c.effect) != effect.name) continue;
+      SCOPED_TRACE(testing::Message() << effect.name << ", Width " << c.width);
+      TempoHostRig rig(effect.path, 44100.0f);
+      ASSERT_TRUE(rig.loaded());
+      rig.set(effect.width, c.width);
+      rig.set(effect.mix, 1.0f);
+      const auto out = rig.run(impulse(3 * kEcho, 0, 0.5f), std::vector<float>(3 * kEcho, 0.0f));
+      const float scale = std::fmax(peak(out.first), peak(out.second));
+      ASSERT_GT(scale, 0.1f);
+      // From frame 1: frame 0 holds cos(pi/2) of the dry impulse on the left.
+      for (size_t n = 1; n < out.first.size(); ++n)
+        ASSERT_NEAR(out.second[n], c.rightOverLeft * out.first[n], 1e-6f * scale) << "frame " << n;
+    }
+  }
+}
+
+// A change of the time in whole frames restarts the lines it changes in
+// silence: echoes circulating at full feedback stop at once (only the cut
+// filters ring out), while the Delay's other line echoes on as before. A
+// change by a fraction of a frame (10 ms to 10.006 ms, still 441 frames)
+// changes nothing.
+TEST(EchoEffects, TimeChangeRestartsTheLineInSilence) {
+  struct Case {
+    const char* effect;
+    float time;  // the new value of the first time knob (Delay: L Time)
+    bool leftRestarts;
+    bool rightRestarts;
+  };
+  const Case cases[] = {
+      {"Delay", 0.1f, true, false},   {"Delay", 0.001f, false, false},
+      {"Ulvane", 0.1f, true, true},   {"Ulvane", 0.001f, false, false},
+  };
+  constexpr size_t kBefore = 2048;
+  constexpr size_t kAfter = 8192;
+  for (const EchoEffect& effect : bothDelays()) {
+    for (const Case& c : cases) {
+      if (std::string(c.effect) != effect.name) continue;
+      SCOPED_TRACE(testing::Message() << effect.name << ", time to " << c.time);
+      const auto render = [&](bool change) {
+        TempoHostRig rig(effect.path, 44100.0f, {}, "enableHardClip=0\r\n");
+        EXPECT_TRUE(rig.loaded());
+        if (!rig.loaded()) return Channels{};
+        for (int feedback : effect.feedbacks) rig.set(feedback, 1.0f);
+        rig.set(effect.mix, 1.0f);
+        rig.run(impulse(kBefore, 0, 0.5f));
+        if (change) rig.set(effect.times[0], c.time);
+        return rig.silence(kAfter);
+      };
+      const Channels changed = render(true);
+      const Channels unchanged = render(false);
+      ASSERT_EQ(changed.first.size(), kAfter);
+      ASSERT_GT(peak(unchanged.first, 300), 0.2f);
+      ASSERT_GT(peak(unchanged.second, 300), 0.2f);
+      if (c.leftRestarts) {
+        EXPECT_LT(peak(changed.first, 300), 2e-3f);
+      } else {
+        EXPECT_EQ(changed.first, unchanged.first);
+      }
+      if (c.rightRestarts) {
+        EXPECT_LT(peak(changed.second, 300), 2e-3f);
+      } else {
+        EXPECT_EQ(changed.second, unchanged.second);
       }
     }
   }

@@ -1,7 +1,8 @@
 // What a host sees of the Ulvane through its entry: identity, names and
-// texts, echoes alternating between the lines and placed by Width, and the
-// time's pop-up following Sync. tests/delay/EchoEffectsTest.cpp holds what
-// it shares with the Delay.
+// texts, echoes alternating between the lines and placed by Width, what the
+// cross-feed takes, the feedback's glide, and the time's pop-up following
+// Sync. tests/delay/EchoEffectsTest.cpp holds what it shares with the Delay.
+#include <cmath>
 #include <vector>
 
 #include "effects/ulvane/Parameters.h"
@@ -74,6 +75,109 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
     EXPECT_EQ(firstAbove(lineA, 0.01f, t + 100) + 1, 3 * t + 1);
     EXPECT_NEAR(lineB[2 * t - 1] / lineA[t - 1], 0.5f, 0.01f);
     EXPECT_NEAR(lineA[3 * t] / lineA[t - 1], 0.25f, 0.01f);
+  }
+}
+
+// The cross-feed takes each line's echo as it leaves the line: before the
+// cut filters, the width and the mix. A left-only impulse with Feedback 0.5
+// echoes from line A at T, from line B at 2T and from line A again at
+// 3T + 1, each the first echo filtered once, at half the level of the one
+// before. Width 0.8 (w = 0.3) puts 0.2 of line A and 0.8 of line B on the
+// left, 0.8 of line A and 0.2 of line B on the right, and Mix 0.7 scales
+// them by sin(0.7 * 90 degrees). The first echo alone (Width 0 puts line A
+// on the left, Mix 1, no feedback) is the reference; the filters' answer
+// dies away within T.
+TEST(UlvaneEchoes, CrossFeedTakesTheEchoesBeforeFiltersWidthAndMix) {
+  constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
+  const auto render = [](float feedback, float width, float mix) {
+    TempoHostRig rig(HV_ULVANE_PLUGIN, 44100.0f);
+    EXPECT_TRUE(rig.loaded());
+    if (!rig.loaded()) return test::Channels{};
+    rig.set(kTime, 0.1f);
+    rig.set(kFeedback, feedback);
+    rig.set(kCutHP, 0.2f);  // 170 Hz
+    rig.set(kCutLP, 0.5f);  // 2509 Hz
+    rig.set(kWidth, width);
+    rig.set(kMix, mix);
+    return rig.run(impulse(5 * kT, 0, 0.5f), std::vector<float>(5 * kT, 0.0f));
+  };
+  const test::Channels first = render(0.0f, 0.0f, 1.0f);
+  const test::Channels out = render(0.5f, 0.8f, 0.7f);
+  ASSERT_EQ(out.first.size(), 5 * kT);
+  const float scale = test::peak(first.first);
+  ASSERT_GT(scale, 0.05f);
+  EXPECT_EQ(test::peak(first.second), 0.0f);
+  constexpr float kWet = 0.89100652f;  // sin(63 degrees)
+  const float tolerance = 1e-6f * scale;
+  for (size_t n = kT; n < 2 * kT; ++n) {
+    // Line A's first echo.
+    ASSERT_NEAR(out.first[n], kWet * 0.2f * first.first[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n], kWet * 0.8f * first.first[n], tolerance) << n;
+    // Line B's: line A's at half its level, on the other side.
+    ASSERT_NEAR(out.first[n + kT], 0.5f * out.second[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n + kT], 0.5f * out.first[n], tolerance) << n;
+    // Line A's second, a frame later than 3T.
+    ASSERT_NEAR(out.first[n + 2 * kT + 1], 0.25f * out.first[n], tolerance) << n;
+    ASSERT_NEAR(out.second[n + 2 * kT + 1], 0.25f * out.second[n], tolerance) << n;
+  }
+}
+
+// Feedback glides to a new value over 40 ms: one pole that reaches
+// 1 - 1/e (63 %) of a step after 40 ms / 2 pi, 6.4 ms at every rate. Line
+// B's echo is line A's times the feedback at the frame it passes from A to
+// B, so a steady tone through the lines shows the feedback's course T
+// frames later on line B, which Width 1 puts alone on the left. Against a
+// render whose feedback is 1 from the start (before either render's echoes
+// come round again), the left is the feedback itself: 0 until the step,
+// then 1 - a^k at k frames after it, with a = exp(-2 pi / (rate * 40 ms)).
+TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
+  struct Case {
+    float rate;
+    size_t echoFrames;  // Time 0.2: 249.6 ms
+  };
+  for (const Case c : {Case{44100.0f, 11007}, Case{96000.0f, 23961}}) {
+    SCOPED_TRACE(testing::Message() << c.rate << " Hz");
+    const double a = std::exp(-2.0 * M_PI / (c.rate * 0.04));
+    const double tau = c.rate * 0.04 / (2.0 * M_PI);
+    // The step comes well after line B's first echo, when the cut filters
+    // have settled on the tone; the course is read over ten time constants.
+    const size_t step = c.echoFrames + static_cast<size_t>(0.11 * c.rate);
+    const size_t from = step + c.echoFrames;
+    const size_t frames = from + static_cast<size_t>(10.0 * tau);
+    ASSERT_LT(frames, 4 * c.echoFrames);
+    const std::vector<float> tone = test::sine(frames, 1000.0f, 0.25f, c.rate);
+    const std::vector<float> before(tone.begin(), tone.begin() + static_cast<long>(step));
+    const std::vector<float> after(tone.begin() + static_cast<long>(step), tone.end());
+    const auto render = [&](bool glide) {
+      TempoHostRig rig(HV_ULVANE_PLUGIN, c.rate);
+      EXPECT_TRUE(rig.loaded());
+      if (!rig.loaded()) return std::vector<float>{};
+      rig.set(kTime, 0.2f);
+      rig.set(kWidth, 1.0f);
+      rig.set(kMix, 1.0f);
+      rig.set(kFeedback, glide ? 0.0f : 1.0f);
+      std::vector<float> left = rig.run(before).first;
+      rig.set(kFeedback, 1.0f);
+      const std::vector<float> rest = rig.run(after).first;
+      left.insert(left.end(), rest.begin(), rest.end());
+      return left;
+    };
+    const std::vector<float> glided = render(true);
+    const std::vector<float> full = render(false);
+    ASSERT_EQ(glided.size(), frames);
+    const float level = test::peak(full, from);
+    ASSERT_GT(level, 0.4f);
+    EXPECT_LT(test::peak(std::vector<float>(glided.begin() + static_cast<long>(2 * c.echoFrames),
+                                            glided.begin() + static_cast<long>(from))),
+              1e-6f);
+    size_t checked = 0;
+    for (size_t n = from; n < frames; ++n) {
+      if (std::fabs(full[n]) < 0.5f * level) continue;
+      const double expected = 1.0 - std::pow(a, static_cast<double>(n - from + 1));
+      ASSERT_NEAR(glided[n] / full[n], expected, 0.005) << "frame " << n - from << " after the step reached line B";
+      ++checked;
+    }
+    EXPECT_GT(checked, static_cast<size_t>(5.0 * tau));
   }
 }
 
