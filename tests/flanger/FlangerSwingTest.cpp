@@ -85,9 +85,9 @@ TEST(FlangerAudio, RangeSwingsTheDelayAboutTheCentre) {
 // c = exp(-2π / (rate · 40 ms)). At Range 0 the delay is the centre itself;
 // at Range 0.5 it is centre · (1 + 0.5 sin φ), φ the sum of the glided
 // rate's steps of 2π · Hz / rate, on the left 0.707 times that. (In single
-// precision the glide's last steps crawl, a few hundredths of a sample
-// short, and the oscillator's phase drifts by a few ten-thousandths of a
-// radian in 12000 frames.)
+// precision a glide's last steps stall a few hundred-thousandths of its
+// value short for a while, and the oscillator's phase drifts by a few
+// ten-thousandths of a radian in 12000 frames.)
 TEST(FlangerAudio, RateAndDelayGlideOverFortyMilliseconds) {
   const size_t boundary = 4096;
   const size_t frames = boundary + 8192;
@@ -118,7 +118,8 @@ TEST(FlangerAudio, RateAndDelayGlideOverFortyMilliseconds) {
       const auto delays = delaysOnRamps(*side, centreMs(0.9) * toSamples);
       for (size_t n = 0; n < frames; ++n) {
         if (std::isnan(delays[n])) continue;
-        ASSERT_NEAR(delays[n], glided(centreMs(0.2), centreMs(0.9), n) * toSamples, 0.05) << rate << " " << n;
+        const double expected = glided(centreMs(0.2), centreMs(0.9), n) * toSamples;
+        ASSERT_NEAR(delays[n], expected, 1e-4 * expected) << rate << " " << n;
       }
     }
 
