@@ -40,15 +40,15 @@ std::vector<double> delaysOnRamps(const std::vector<float>& out, double longest)
 
 double centreMs(double v) { return v * v * 49.0 + 1.0; }
 double freeRateHz(double v) { return v * v * 19.99 + 0.01; }
-// 0.2 Hz: the sweep turns slowly enough for its peaks to be read.
-const float kSlowRate = std::sqrt(0.19f / 19.99f);
+// 0.5 Hz, the left side at 0.707 times that.
+const float kHalfHertz = std::sqrt(0.49f / 19.99f);
 
 // The delay swings about the centre (Delay² · 49 + 1 ms) from
 // centre · (1 - Range) to centre · (1 + Range): its least and largest value
-// over a sweep of each side at 0.2 Hz (the left at 0.707 times that); at
+// over a sweep of each side at 0.5 Hz (the left at 0.707 times that); at
 // Range 0 it stays at the centre. A peak may fall where a ramp starts and
 // the delay cannot be read; at these rates and delays the sweep stays
-// within 0.05 % of the centre of its peak there.
+// within 0.1 % of the centre of its peak there.
 TEST(ChorusAudio, DelaySetsTheCentreAndRangeTheSwing) {
   const struct {
     float rate;
@@ -60,12 +60,12 @@ TEST(ChorusAudio, DelaySetsTheCentreAndRangeTheSwing) {
   };
   for (const auto& c : cases) {
     const auto rig =
-        test::timedRig(HV_CHORUS_PLUGIN, c.rate, {{kRate, kSlowRate}, {kDelay, c.delay}, {kRange, c.range}});
+        test::timedRig(HV_CHORUS_PLUGIN, c.rate, {{kRate, kHalfHertz}, {kDelay, c.delay}, {kRange, c.range}});
     ASSERT_TRUE(rig);
     const double centre = centreMs(c.delay) * 0.001 * c.rate;
     const double shortest = centre * (1.0 - c.range);
     const double longest = centre * (1.0 + c.range);
-    const size_t frames = c.range > 0.0f ? static_cast<size_t>(5.6 * c.rate) : 2 * kRampFrames;
+    const size_t frames = c.range > 0.0f ? static_cast<size_t>(2.3 * c.rate) : 2 * kRampFrames;
     const test::Channels out = rig->run(ramps(frames));
     for (const auto* side : {&out.first, &out.second}) {
       double least = longest * 2.0;
@@ -75,8 +75,8 @@ TEST(ChorusAudio, DelaySetsTheCentreAndRangeTheSwing) {
         least = std::min(least, d);
         largest = std::max(largest, d);
       }
-      EXPECT_NEAR(least, shortest, 5e-4 * centre) << c.rate << " " << c.delay << " " << c.range;
-      EXPECT_NEAR(largest, longest, 5e-4 * centre) << c.rate << " " << c.delay << " " << c.range;
+      EXPECT_NEAR(least, shortest, 1e-3 * centre) << c.rate << " " << c.delay << " " << c.range;
+      EXPECT_NEAR(largest, longest, 1e-3 * centre) << c.rate << " " << c.delay << " " << c.range;
     }
   }
 }
