@@ -17,8 +17,8 @@ namespace {
 // At Depth 1 without feedback the output is the chain alone. Each stage
 // passes the first sample of an impulse that arrives on silent states as a
 // times it, a = (1 - w) / (1 + w) with w the warped break frequency, so the
-// chain's first output sample is a^stages: it reads w at that very frame.
-// In hertz w is w · rate / π (100 Hz at the bottom of the sweep).
+// chain's first output sample is a^stages: it reads w at that very frame,
+// in hertz w · rate / π (100 Hz at the bottom of the sweep).
 const test::Settings kChainAlone = {{kDepth, 1.0f}, {kFeedback, 0.0f}, {kStages, 0.0f}};
 
 double breakHz(float firstSample, double rate, int stages = 2) {
@@ -210,8 +210,9 @@ TEST(PhaserAudio, ChangesWithinABlockWaitForTheNextBlock) {
 // 100 Hz and turns, two frames behind one that was rising (with Rate and
 // Range at 1, at 2560 frames the right sweep falls, the left still rises;
 // log(f / 100 Hz) in steps of the factor). And the stages keep ringing:
-// after noise, a restart into silence plays on the tail that the same
-// instance plays without the restart.
+// after 64 frames of noise, the slowest sweep still next to 100 Hz, a
+// restart into silence plays on the tail that the same instance plays
+// without the restart, to a part in 500 of its peak.
 TEST(PhaserAudio, TransportStartKeepsTheStagesAndTheDirection) {
   const float rate = 44100.0f;
   test::Settings fastest = kChainAlone;
