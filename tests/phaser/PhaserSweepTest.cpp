@@ -212,7 +212,7 @@ TEST(PhaserAudio, ChangesWithinABlockWaitForTheNextBlock) {
 // log(f / 100 Hz) in steps of the factor). And the stages keep ringing:
 // after 64 frames of noise, the slowest sweep still next to 100 Hz, a
 // restart into silence plays on the tail that the same instance plays
-// without the restart, to a part in 500 of its peak.
+// without the restart, within 0.2 % of its peak.
 TEST(PhaserAudio, TransportStartKeepsTheStagesAndTheDirection) {
   const float rate = 44100.0f;
   test::Settings fastest = kChainAlone;
