@@ -6,7 +6,7 @@
 #   Limiter_64). From the folder's files it makes
 #   - hv_<effect>_window: Window.cpp, the layout table and skin design
 #     (hv::<effect>::editorLayout() and skinDesign(), declared in Window.h),
-#     which the skin generator draws from;
+#     which the effect's own skin generator, hv-skingen-<effect>, draws from;
 #   - hv_<effect>: every other .cpp of the folder, the effect without its
 #     entry, for the deliverable, its tests and the benchmarks; it links the
 #     effect bases, the editor, its window and LIBRARIES;
@@ -14,8 +14,8 @@
 #     deliverable and the tests that open its editor in their own process;
 #   - <Name>_64: the deliverable, with the entry and a generated factory
 #     that builds hv::<effect>::Plugin (effects/<effect>/Plugin.h).
-#   It registers the effect for the skin generator, the shared test suite
-#   (tests/suite) and the benchmarks. A new folder is picked up at the next
+#   It registers the effect for the shared test suite (tests/suite) and the
+#   benchmarks. A new folder is picked up at the next
 #   build: effects/CMakeLists.txt globs the folders.
 #
 # hv_add_plugin(<Target> SOURCES <files...> [LIBRARIES <libs...>])
@@ -80,5 +80,5 @@ AudioEffect* createEffectInstance(audioMasterCallback audioMaster) {
 
   set_property(GLOBAL APPEND PROPERTY HV_EFFECTS ${effect})
   set_property(GLOBAL PROPERTY HV_EFFECT_DELIVERABLE_${effect} ${name}_64)
-  hv_add_skin_source(${effect} hv_${effect}_window effects/${effect}/Window.h)
+  hv_add_skin_generator(${effect} hv_${effect}_window effects/${effect}/Window.h)
 endfunction()
