@@ -1,3 +1,6 @@
+// The Expander's editor window: the keyed gate's window form
+// (effects/keyedgate) with Ratio and Attack on top, 16 pixels wider than the
+// Gate's, and its own section title, captions and name.
 #include "effects/expander/Window.h"
 
 #include "effects/keyedgate/KeyedGateWindow.h"
