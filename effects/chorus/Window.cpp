@@ -1,3 +1,6 @@
+// The Chorus's editor window: Sync beside the Rate knob, then Delay, Range
+// and Depth in one row; Bypass, the effect's name and the logo menu in the
+// panel at the right edge.
 #include "effects/chorus/Window.h"
 
 #include <array>

@@ -1,27 +1,17 @@
-// The Expander's identity and parameter table: the Gate's, with Ratio and
-// Attack in place of Attack and Hold.
+// The Expander's identity and parameter table: the keyed gate's
+// (effects/keyedgate) with Ratio and Attack at 7 and 8.
 #pragma once
 
-#include "effects/gate/Parameters.h"
+#include "effects/keyedgate/KeyedGateParameters.h"
 
 namespace hv::expander {
 
-// Indices 0 .. 6, 9, 10 and 11 are the Gate's.
-using gate::kBypass;
-using gate::kExternal;
-using gate::kInput;
-using gate::kListen;
-using gate::kLoMeter;
-using gate::kLoThresh;
-using gate::kLowCut;
-using gate::kNumParams;
-using gate::kRelease;
-using gate::kThresh;
-using gate::kTrim;
-constexpr int kRatio = 7;
-constexpr int kAttack = 8;
+using namespace keyedgate;
 
-inline constexpr auto kParameters = gate::keyedGateParameters(
+inline constexpr int kRatio = kFirstOwnControl;
+inline constexpr int kAttack = kSecondOwnControl;
+
+inline constexpr auto kParameters = keyedGateParameters(
     param(L"Ratio", "Ratio", 0.0f, compressorSlope, formatRatio), param(L"Attack", "Attack", 0.0f, attackMs, formatAttackMs));
 
 inline constexpr EffectInfo kEffect{

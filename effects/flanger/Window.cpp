@@ -1,3 +1,6 @@
+// The Flanger's editor window: Sync beside the Rate knob, then Delay,
+// Range, Feedback and Depth in one row; Bypass, the effect's name and the
+// logo menu in the panel at the right edge.
 #include "effects/flanger/Window.h"
 
 #include <array>

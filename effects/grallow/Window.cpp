@@ -1,3 +1,4 @@
+// The Grallow's editor window: the three-control window (Crush and Decimate).
 #include "effects/grallow/Window.h"
 
 #include "editor/ThreeControlWindow.h"

@@ -1,3 +1,5 @@
+// The Ostrel's editor window: Bypass with the logo menu below it at the
+// left, the frequency and level knobs, and the three-way function switch.
 #include "effects/ostrel/Window.h"
 
 #include "editor/LayoutRows.h"

@@ -1,3 +1,4 @@
+// The Overdrive's editor window: the three-control window (Drive and Level).
 #include "effects/overdrive/Window.h"
 
 #include "editor/ThreeControlWindow.h"

@@ -1,3 +1,6 @@
+// The Phaser's editor window: Sync beside the Rate knob, then Range,
+// Stages, Feedback and Depth in one row; Bypass, the effect's name and the
+// logo menu in the panel at the right edge.
 #include "effects/phaser/Window.h"
 
 #include <array>

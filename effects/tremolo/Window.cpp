@@ -1,3 +1,6 @@
+// The Tremolo's editor window: the Shape switch, the Rate and Depth knobs;
+// Bypass, Sync, the logo menu and the effect's name in the panel at the
+// right edge.
 #include "effects/tremolo/Window.h"
 
 #include "effects/modulation/ModulationWindow.h"

@@ -1,3 +1,4 @@
+// The Trevasse's editor window: the three-control window (Rate and Mix).
 #include "effects/trevasse/Window.h"
 
 #include "editor/ThreeControlWindow.h"

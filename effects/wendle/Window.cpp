@@ -1,3 +1,6 @@
+// The Wendle's editor window: the Shape switch, the Rate and Width knobs;
+// Bypass, Sync, the logo menu and the effect's name in the panel at the
+// right edge.
 #include "effects/wendle/Window.h"
 
 #include "effects/modulation/ModulationWindow.h"

@@ -7,6 +7,7 @@
 
 #include "effects/expander/Parameters.h"
 #include "effects/expander/Window.h"
+#include "effects/gate/Parameters.h"
 #include "effects/gate/Window.h"
 
 namespace hv::test {

@@ -30,6 +30,11 @@ TEST_P(Layout, SignedKnobsAreLitFromTheCentre) { expectSignedKnobsLitFromTheCent
 
 TEST_P(Layout, CaptionsSitUnderTheKnobs) { expectCaptionsUnderTheKnobs(layout(), skins()); }
 
+// The name drawn on the background is the one the host shows.
+TEST_P(Layout, DesignNamesTheEffectAsItsIdentityDoes) {
+  EXPECT_STREQ(GetParam().design().effectName, info().effectName);
+}
+
 // The meter views follow the identity's meter table: a light and a level
 // meter per level meter, a bar per gain-reduction meter, the scale images
 // where there is a LoMeter.

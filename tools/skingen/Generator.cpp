@@ -1,13 +1,14 @@
-// hv-skingen: draws an effect's skin images as PNG files and writes the
-// table that embeds them in its deliverable.
+// hv-skingen-<effect>: draws the effect's skin images as PNG files and
+// writes the table that embeds them in its deliverable.
 //
-//   hv-skingen --effect NAME --out DIR [--cpp FILE | --rc FILE]
-//              [--preview FILE [--preview-scale S]] [SKIN...]
-//   hv-skingen --list
+//   hv-skingen-<effect> [--effect <effect>] --out DIR [--cpp FILE | --rc FILE]
+//                       [--preview FILE [--preview-scale S]] [SKIN...]
+//   hv-skingen-<effect> --list
 //
 // Each skin is written to DIR/<SKIN in capitals>.png: those the effect's
 // layout loads, or the SKINs named, among which every one the layout loads
-// must be.
+// must be. --effect, where given, must name the generator's own effect: a
+// build rule that pairs an effect with another's generator fails.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@
 #include <vector>
 
 #include "tools/skingen/Catalog.h"
-#include "tools/skingen/EffectRegistry.h"
+#include "tools/skingen/Generator.h"
 #include "tools/skingen/Output.h"
 #include "tools/skingen/Preview.h"
 #include "tools/skingen/Skins.h"
@@ -96,13 +97,11 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
-void listCatalog() {
+void listCatalog(const EffectSkinSource& effect) {
   for (const SkinVariant& variant : skinCatalog()) {
     std::printf("%s\n", variant.name);
   }
-  for (const EffectSkinSource& effect : registeredEffects()) {
-    std::printf("effect %s\n", effect.id);
-  }
+  std::printf("effect %s\n", effect.id);
 }
 
 // Every skin the layout loads must be drawn, or the editor would miss it.
@@ -137,12 +136,13 @@ bool checkLayoutSkins(const EditorLayout& layout, const std::vector<const SkinVa
   return true;
 }
 
-int run(const Options& options) {
-  const EffectSkinSource* effect = findEffect(options.effect);
-  if (effect == nullptr) return fail("unknown effect '" + options.effect + "' (see --list)");
+int run(const Options& options, const EffectSkinSource& effect) {
+  if (!options.effect.empty() && !sameSkinName(options.effect, effect.id)) {
+    return fail(std::string("this generator draws the skins of ") + effect.id + ", not of '" + options.effect + "'");
+  }
   if (options.outDir.empty()) return fail("--out is required");
-  const EditorLayout& layout = effect->layout();
-  const SkinDesign& design = effect->design();
+  const EditorLayout& layout = effect.layout();
+  const SkinDesign& design = effect.design();
 
   std::vector<std::string> names = options.skins;
   if (names.empty()) names.assign(layout.skins.begin(), layout.skins.end());
@@ -155,7 +155,7 @@ int run(const Options& options) {
     if (!duplicate) requested.push_back(variant);
   }
   std::string error;
-  if (!checkLayoutSkins(layout, requested, error)) return fail(options.effect + ": " + error);
+  if (!checkLayoutSkins(layout, requested, error)) return fail(std::string(effect.id) + ": " + error);
   if (!loadFonts(HV_SKIN_FONT_REGULAR, HV_SKIN_FONT_BOLD, error)) return fail(error);
 
   std::error_code ignored;
@@ -188,13 +188,17 @@ int run(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace hv::skingen {
+
+int runSkinGenerator(int argc, char** argv, const EffectSkinSource& effect) {
   Options options;
   std::string error;
   if (!parse(argc, argv, options, error)) return fail(error);
   if (options.list) {
-    listCatalog();
+    listCatalog(effect);
     return 0;
   }
-  return run(options);
+  return run(options, effect);
 }
+
+}  // namespace hv::skingen

@@ -1,23 +1,22 @@
-// The Gate's editor window, and the window form and design it shares with
-// the Expander: Input with the LoThresh switch, Thresh and two time or ratio
-// knobs on top; Trim, Low Cut and Release below; Listen and External under
-// Input; the dynamics meter block; Bypass and the logo menu at the right
-// edge. The background shows the gate section with its knobs, the key frame
-// (Listen, External, Trim, Low Cut), Release, the meter block's frame and the
-// brand panel.
+// The window form and design of a keyed gate, which the Gate and the
+// Expander share: Input with the LoThresh switch, Thresh and the effect's
+// two own knobs (7 and 8) on top; Trim, Low Cut and Release below; Listen and
+// External under Input; the dynamics meter block; Bypass and the logo menu
+// at the right edge. The background shows the gate section with its knobs,
+// the key frame (Listen, External, Trim, Low Cut), Release, the meter
+// block's frame and the brand panel.
 #pragma once
 
 #include <array>
 
-#include "editor/EditorBase.h"
 #include "editor/LayoutRows.h"
 #include "editor/SkinDesign.h"
 #include "editor/SkinRows.h"
-#include "effects/gate/Parameters.h"
+#include "effects/keyedgate/KeyedGateParameters.h"
 
-namespace hv::gate {
+namespace hv::keyedgate {
 
-// Where a keyed gate's window differs from the Gate's.
+// Where one keyed gate's window differs from another's.
 struct KeyedGateWindow {
   int width = 0;
   LayoutRect bypass;
@@ -32,8 +31,8 @@ constexpr auto keyedGateWindow(const KeyedGateWindow& window) {
       onOff(kExternal, "Switch", {24, 176, 48, 200}),
       knob(kInput, "KnobGain", {24, 32, 88, 96}),
       knob(kThresh, "Knob", {112, 32, 176, 96}),
-      knob(7, "Knob", {200, 32, 264, 96}),
-      knob(8, "Knob", {288, 32, 352, 96}),
+      knob(kFirstOwnControl, "Knob", {200, 32, 264, 96}),
+      knob(kSecondOwnControl, "Knob", {288, 32, 352, 96}),
       knob(kTrim, "KnobGain", {112, 136, 176, 200}),  // 0 dB in the middle
       knob(kLowCut, "Knob", {200, 136, 264, 200}),
       knob(kRelease, "Knob", {288, 136, 352, 200}),
@@ -45,8 +44,9 @@ constexpr auto keyedGateWindow(const KeyedGateWindow& window) {
   return dynamicsWindow<false>(window.width, controls, 0, last);
 }
 
-// `title` heads the section of the top row; the captions of tags 7 and 8
-// differ, the rest are the Gate's. `width`: the window's.
+// `title` heads the section of the top row; the captions of the effect's
+// own knobs, 7 and 8, are its own, the rest are shared. `width`: the
+// window's.
 constexpr auto keyedGateDesign(const char* title, const char* label7, const char* label8, int width) {
   const std::array<SkinSection, 3> sections = {{
       {.title = title, .rect = {4, 4, 376, 120}, .accent = SkinAccent::Gate},
@@ -56,8 +56,8 @@ constexpr auto keyedGateDesign(const char* title, const char* label7, const char
   const std::array<SkinLabel, 10> labels = {{
       {kInput, "INPUT"},
       {kThresh, "THRESHOLD"},
-      {7, label7},
-      {8, label8},
+      {kFirstOwnControl, label7},
+      {kSecondOwnControl, label8},
       {kTrim, "KEY TRIM"},
       {kLowCut, "LOW CUT"},
       {kRelease, "RELEASE"},
@@ -72,9 +72,4 @@ constexpr auto keyedGateDesign(const char* title, const char* label7, const char
                               rows::brandPanel(kBypass, 488, width));
 }
 
-const EditorLayout& editorLayout();
-const SkinDesign& skinDesign();
-
-using Editor = EditorFor<editorLayout>;
-
-}  // namespace hv::gate
+}  // namespace hv::keyedgate

@@ -1,10 +1,9 @@
 // The keyed gate's audio path, one frame at a time, shared by the Gate and
 // the Expander. In a header, so that each deliverable's own frame loop binds
-// it (the Expander's is built outside this folder). Laws and comparisons
-// are single precision. Included by Plugin.h.
+// it. Laws and comparisons are single precision. Included by KeyedGate.h.
 #pragma once
 
-namespace hv::gate {
+namespace hv::keyedgate {
 
 inline float KeyedGate::closedGain() {
   if (controls.ratio < 0) return 0.0f;
@@ -25,7 +24,7 @@ inline void KeyedGate::processFrame(float& left, float& right, float keyLeft, fl
 
   // The linear threshold is what glides.
   const float thr = smoothedTarget(kSmoothThreshold, [this] {
-    const bool lowRange = isOnOf<kParameters, kLoThresh>();
+    const bool lowRange = isOnOf<kSharedParameters, kLoThresh>();
     return threshold[lowRange](storedValue(kThresh), [this, lowRange](float stored) {
       return dbToLinear(gateThresholdDb(unitsFor(kThresh, stored), lowRange));
     });
@@ -38,4 +37,4 @@ inline void KeyedGate::processFrame(float& left, float& right, float keyLeft, fl
   right = listen ? kr : r;
 }
 
-}  // namespace hv::gate
+}  // namespace hv::keyedgate
