@@ -1,7 +1,6 @@
-// An effect's Plugin in this process, fed block by block (512 frames), with
-// the signal helpers its tests share (`using namespace test::signals` brings
-// them into an effect's namespace). Four-input effects take their
-// side-chain or key pair as the third and fourth channels.
+// An effect's Plugin in this process, fed block by block (512 frames).
+// Four-input effects take their side-chain or key pair as the third and
+// fourth channels.
 #pragma once
 
 #include <algorithm>
@@ -11,51 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/Signals.h"
 #include "tests/support/PluginTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
-
-inline namespace signals {
-
-using Channels = std::pair<std::vector<float>, std::vector<float>>;
-
-inline std::vector<float> noise(size_t frames, float amplitude = 0.5f, uint64_t seed = 7) {
-  NoiseGenerator generator(seed);
-  std::vector<float> out(frames);
-  for (float& x : out) x = static_cast<float>(generator.next()) * amplitude;
-  return out;
-}
-
-// Noise with a NaN at frame 100 and an infinity at frame 200: an effect must
-// recover from them.
-inline std::vector<float> noiseWithBadSamples(size_t frames, float amplitude = 0.5f) {
-  std::vector<float> out = noise(frames, amplitude);
-  out[100] = std::numeric_limits<float>::quiet_NaN();
-  out[200] = std::numeric_limits<float>::infinity();
-  return out;
-}
-
-inline std::vector<float> sine(size_t frames, float hz, float amplitude, float rate = 44100.0f) {
-  std::vector<float> out(frames);
-  for (size_t i = 0; i < frames; ++i)
-    out[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / rate));
-  return out;
-}
-
-inline float peak(const std::vector<float>& x, size_t from = 0) {
-  float p = 0.0f;
-  for (size_t i = from; i < x.size(); ++i) p = std::max(p, std::fabs(x[i]));
-  return p;
-}
-
-inline bool allFinite(const std::vector<float>& x) {
-  for (float s : x)
-    if (!std::isfinite(s)) return false;
-  return true;
-}
-
-}  // namespace signals
 
 template <typename Plugin>
 class EffectRig {

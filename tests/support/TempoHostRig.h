@@ -74,18 +74,4 @@ class TempoHostRig {
   float rate;
 };
 
-inline std::vector<float> impulse(size_t frames, size_t at = 0, float amplitude = 1.0f) {
-  std::vector<float> out(frames, 0.0f);
-  if (at < frames) out[at] = amplitude;
-  return out;
-}
-
-// The first frame at or after `from` whose magnitude is above `threshold`;
-// -1 when there is none.
-inline long firstAbove(const std::vector<float>& x, float threshold, size_t from = 0) {
-  for (size_t i = from; i < x.size(); ++i)
-    if (std::fabs(x[i]) > threshold) return static_cast<long>(i);
-  return -1;
-}
-
 }  // namespace hv::test
