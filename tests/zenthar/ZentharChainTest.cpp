@@ -72,17 +72,12 @@ TEST(ZentharEntry, TheTopCutOffIsHeldOnlyBelowFortyKilohertz) {
 // With the global clip off, loud input still leaves at +3 dB at most (the
 // notch at 20 kHz passes a low tone as it is; the ladder would saturate).
 TEST(ZentharEntry, TheOutputIsClippedWhateverTheGlobalSetting) {
-  test::ScopedDataHome home;
-  home.writeSettings("enableHardClip=0\r\n");
-  auto plugin = test::loadPlugin(HV_ZENTHAR_PLUGIN);
-  ASSERT_TRUE(plugin);
-  plugin->setSampleRate(44100.0f);
-  plugin->resume();
-  plugin->setParameter(kType, 1.0f);
-  const std::vector<float> in = sine(4096, 100.0f, 4.0f);
-  const auto out = test::processBlock<float>(*plugin, {in, in});
-  EXPECT_EQ(peak(out[0]), 1.41254f);
-  EXPECT_GT(peak(out[0], 2048), 1.4f);
+  test::HostRig rig(HV_ZENTHAR_PLUGIN,
+                    {.block = 4096, .settingsFile = "enableHardClip=0\r\n", .values = {{kType, 1.0f}}});
+  ASSERT_TRUE(rig.loaded());
+  const std::vector<float> out = rig.run(sine(4096, 100.0f, 4.0f)).first;
+  EXPECT_EQ(peak(out), 1.41254f);
+  EXPECT_GT(peak(out, 2048), 1.4f);
 }
 
 using HostedRig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
