@@ -29,7 +29,7 @@ TEST(ChannelChain, BypassCrossfadesToTheUndelayedInput) {
   EXPECT_NEAR(m, 1.0f - std::exp(-2.0f * static_cast<float>(M_PI)), 1e-3f);
 
   // A refresh does not cut the fade short.
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const float next = rig.run({1.0f}).first[0];
   EXPECT_LT(next, 1.0f);
   EXPECT_GT(next, out.back());
@@ -81,9 +81,9 @@ TEST(ChannelChain, CompressorMixZeroStillMetersItsGain) {
   rig.set(kCPRatio, 1.0f);   // 10:1
   rig.set(kCPMakeup, 1.0f);
   rig.set(kCPMix, 0.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   EXPECT_EQ(rig.run(in), dry.run(in));
-  const float gain = rig.plugin.getMeterLevel(kMeterComp);
+  const float gain = rig.plugin->getMeterLevel(kMeterComp);
   EXPECT_LT(gain, 0.1f);
   EXPECT_GT(gain, 0.0f);
 }
@@ -94,15 +94,15 @@ TEST(ChannelChain, LimiterCatchesPeaksUnlessBypassed) {
   rig.set(kLimitOn, 1.0f);
   rig.set(kLMThresh, 0.5f);  // -20 dB
   rig.set(kLMClip, 0.25f);   // ceiling -20 dB
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   EXPECT_LE(peak(rig.run(in).first, 66), 0.1f + 1e-6f);
-  EXPECT_LT(rig.plugin.getMeterLevel(kMeterLimiter), 0.2f);
+  EXPECT_LT(rig.plugin->getMeterLevel(kMeterLimiter), 0.2f);
 
   // Bypassed, the limiter neither limits nor meters.
   rig.set(kBypass, 1.0f);
   rig.run(in);
   rig.set(kBypass, 0.0f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterLimiter), 1.0f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(kMeterLimiter), 1.0f);
 }
 
 TEST(ChannelChain, GateRangeSwitch) { expectGateRangeSwitch<Plugin>(kGTLoThr); }
@@ -111,12 +111,12 @@ TEST(ChannelChain, MetersReadAfterInputGainAndBeforeTheClip) {
   ChannelRig rig;
   rig.set(kInput, 1.0f);   // +20 dB
   rig.set(kOutput, 1.0f);  // +20 dB
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const auto out = rig.run(std::vector<float>(1000, 0.05f));
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutRight), 5.0f, 1e-5f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterOutRight), 5.0f, 1e-5f);
   EXPECT_EQ(out.first.back(), 1.41254f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterComp), 1.0f);  // rest: compressor off
+  EXPECT_EQ(rig.plugin->getMeterLevel(kMeterComp), 1.0f);  // rest: compressor off
 }
 
 TEST(ChannelChain, RateChangeMakesSmoothersJump) {
@@ -124,11 +124,11 @@ TEST(ChannelChain, RateChangeMakesSmoothersJump) {
   rig.run(std::vector<float>(100, 0.1f));
   rig.set(kInput, 1.0f);
   rig.run({0.1f});
-  EXPECT_LT(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f);  // glides
+  EXPECT_LT(rig.plugin->getMeterLevel(kMeterInLeft), 0.5f);  // glides
   rig.set(kInput, 0.0f);
-  rig.plugin.setSampleRate(48000.0f);
+  rig.plugin->setSampleRate(48000.0f);
   rig.run({0.1f});
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.01f, 1e-8f);  // at once
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.01f, 1e-8f);  // at once
 }
 
 TEST(ChannelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
@@ -136,7 +136,7 @@ TEST(ChannelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     float rate;
   } cases[] = {{22050.0f}, {32000.0f}, {192000.0f}};
   for (const auto& c : cases) {
-    ChannelRig rig(c.rate);
+    ChannelRig rig({.rate = c.rate});
     for (int index : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn, kLimitOn}) rig.set(index, 1.0f);
     rig.set(kHFGain, 1.0f);
     rig.set(kHFPkOn, 0.0f);

@@ -12,10 +12,9 @@ namespace hv::channel {
 namespace {
 
 using test::describe;
-using test::EntryRig;
 using test::Lines;
 using test::shownValues;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 // Views at scale 1.0 (centres).
 constexpr CPoint kGateThreshold{56, 64};
@@ -64,11 +63,11 @@ TEST(ChannelEditorTest, OverloadLightsNeedMoreThanFullScale) {
   rig.open();
   const auto& lights = rig.editor()->getOverloadLights();
   ASSERT_EQ(lights.size(), 4u);
-  rig.process(1.0f);
+  rig.runSteady(1.0f);
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 0.0f);
   EXPECT_EQ(lights[1]->getValue(), 0.0f);
-  rig.process(1.05f);
+  rig.runSteady(1.05f);
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 1.0f);
   EXPECT_EQ(lights[1]->getValue(), 1.0f);
@@ -94,12 +93,12 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   const auto& meters = rig.editor()->getLevelMeters();
   ASSERT_EQ(meters.size(), 4u);
   ASSERT_EQ(rig.editor()->getReductionMeters().size(), 2u);
-  rig.process(0.5f, 512);
+  rig.runSteady(0.5f, 512);
   rig.idle();
   const std::vector<float> normal = shownValues(meters);
   for (float shown : normal) EXPECT_GT(shown, 0.5f);
   rig.plugin->setParameter(kLoMeter, 1.0f);
-  rig.process(0.5f, 512);
+  rig.runSteady(0.5f, 512);
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
   test::expectHalfTheDarkLeds(meters, normal);
@@ -112,14 +111,14 @@ TEST(ChannelEditorTest, SixMetersAreFedAndTheScaleImagesFollowLoMeter) {
   rig.plugin->setParameter(kCompOn, 1.0f);
   rig.plugin->setParameter(kCPThresh, 0.3f);
   rig.plugin->setParameter(kCPRatio, 0.8f);
-  rig.process(0.9f, 4096);
+  rig.runSteady(0.9f, 4096);
   rig.idle();
   EXPECT_LT(reductions[0]->getValue(), 0.95f);
   EXPECT_EQ(reductions[1]->getValue(), 1.0f);
   rig.plugin->setParameter(kCompOn, 0.0f);
   rig.plugin->setParameter(kLimitOn, 1.0f);
   rig.plugin->setParameter(kLMThresh, 0.5f);
-  rig.process(0.9f, 4096);
+  rig.runSteady(0.9f, 4096);
   rig.idle();
   EXPECT_EQ(reductions[0]->getValue(), 1.0f);
   EXPECT_LT(reductions[1]->getValue(), 0.95f);
@@ -148,7 +147,7 @@ TEST(ChannelEditorTest, TouchingAKnobSwitchesItsSectionOnWithoutAutomation) {
   EXPECT_EQ(rig.editor()->getControl(kLimitOn)->getValue(), 1.0f);
   EXPECT_NE(rig.area({600, 272, 624, 296}), switchOff);
   EXPECT_EQ(describe(rig.automation()), (Lines{"begin 33", "end 33"}));
-  EXPECT_FALSE(rig.context.recordsOf(audioMasterUpdateDisplay).empty());
+  EXPECT_FALSE(rig.context().recordsOf(audioMasterUpdateDisplay).empty());
 
   for (const CPoint& gain : {kInputKnob, kOutputKnob}) rig.wheel(gain.h, gain.v, 1);
   for (int section : kSectionSwitches)
@@ -156,13 +155,13 @@ TEST(ChannelEditorTest, TouchingAKnobSwitchesItsSectionOnWithoutAutomation) {
 }
 
 TEST(ChannelEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
-  Rig rig("scalingFactor=1.5\r\n");
+  Rig rig({.settingsFile = "scalingFactor=1.5\r\n"});
   rig.expectWindow(1056, 864);
   EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(36, 798, 72, 834));
 }
 
 TEST(ChannelEditorEntryTest, DragOnTheGateThresholdAutomatesItAndLightsTheGate) {
-  EntryRig rig(HV_CHANNEL_PLUGIN);
+  test::EditorRig<test::HostRig> rig(HV_CHANNEL_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   const std::vector<uint32_t> gateOff = rig.area({8, 8, 32, 32});

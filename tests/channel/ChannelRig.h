@@ -2,10 +2,10 @@
 #pragma once
 
 #include "effects/channel/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::test {
 
-using ChannelRig = EffectRig<channel::Plugin>;
+using ChannelRig = InProcessRig<channel::Plugin>;
 
 }  // namespace hv::test

@@ -8,7 +8,7 @@
 #include "effects/chorus/Window.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::chorus {
 namespace {
@@ -48,11 +48,11 @@ TEST(ChorusAudio, DepthZeroPassesTheDrySignal) {
 // Chorus feeds nothing back.
 TEST(ChorusAudio, DepthOneIsTheMeanOfTheInputAndOneDelayedCopy) {
   for (float rate : {22050.0f, 44100.0f, 192000.0f}) {
-    const auto rig = test::timedRig(HV_CHORUS_PLUGIN, rate, {{kRange, 0.0f}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_CHORUS_PLUGIN, {.rate = rate, .values = {{kRange, 0.0f}}});
+    ASSERT_TRUE(rig.loaded());
     std::vector<float> impulse(static_cast<size_t>(0.1f * rate), 0.0f);
     impulse[0] = 0.8f;
-    const auto out = rig->run(impulse);
+    const auto out = rig.run(impulse);
     const double centre = 13.25 * 0.001 * rate;  // the default Delay
     const size_t first = static_cast<size_t>(centre);
     const double share = centre - static_cast<double>(first);
@@ -102,7 +102,7 @@ TEST(ChorusAudio, TransportStartAndRefreshRestartTheSweeps) {
 
 // The Rate pop-up follows the Sync button as the editor shows it.
 TEST(ChorusEditor, RatePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "5.01 Hz");
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/chorus/Parameters.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::chorus {
 namespace {
@@ -59,14 +59,14 @@ TEST(ChorusAudio, DelaySetsTheCentreAndRangeTheSwing) {
       {44100.0f, 0.5f, 0.5f}, {48000.0f, 0.8f, 0.25f}, {22050.0f, 0.3f, 1.0f},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_CHORUS_PLUGIN, c.rate, {{kRate, kHalfHertz}, {kDelay, c.delay}, {kRange, c.range}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_CHORUS_PLUGIN,
+                      {.rate = c.rate, .values = {{kRate, kHalfHertz}, {kDelay, c.delay}, {kRange, c.range}}});
+    ASSERT_TRUE(rig.loaded());
     const double centre = centreMs(c.delay) * 0.001 * c.rate;
     const double shortest = centre * (1.0 - c.range);
     const double longest = centre * (1.0 + c.range);
     const size_t frames = c.range > 0.0f ? static_cast<size_t>(2.3 * c.rate) : 2 * kRampFrames;
-    const test::Channels out = rig->run(ramps(frames));
+    const test::Channels out = rig.run(ramps(frames));
     for (const auto* side : {&out.first, &out.second}) {
       double least = longest * 2.0;
       double largest = 0.0;
@@ -102,11 +102,11 @@ TEST(ChorusAudio, RateAndDelayGlideOverFortyMilliseconds) {
     const std::vector<float> before(in.begin(), in.begin() + boundary);
     const std::vector<float> after(in.begin() + boundary, in.end());
     const auto runAndChange = [&](const test::Settings& settings, int index, float value) {
-      const auto rig = test::timedRig(HV_CHORUS_PLUGIN, rate, settings);
-      if (!rig) return test::Channels{};
-      test::Channels out = rig->run(before);
-      rig->set(index, value);
-      const test::Channels rest = rig->run(after);
+      test::HostRig rig(HV_CHORUS_PLUGIN, {.rate = rate, .values = settings});
+      if (!rig.loaded()) return test::Channels{};
+      test::Channels out = rig.run(before);
+      rig.set(index, value);
+      const test::Channels rest = rig.run(after);
       out.first.insert(out.first.end(), rest.first.begin(), rest.first.end());
       out.second.insert(out.second.end(), rest.second.begin(), rest.second.end());
       return out;

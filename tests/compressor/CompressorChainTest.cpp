@@ -3,18 +3,18 @@
 // refresh, sample-rate fields, bad input, and processing without allocation.
 #include "core/Laws.h"
 #include "effects/compressor/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::test {
 namespace {
 
 using namespace compressor;
-using Rig = EffectRig<compressor::Plugin>;
+using Rig = InProcessRig<compressor::Plugin>;
 
 constexpr size_t kFrames = 8192;
 constexpr size_t kSettled = 4096;  // the envelope and the 40 ms glides have settled
 
-float meter(Rig& rig, int k) { return rig.plugin.getMeterLevel(k); }
+float meter(Rig& rig, int k) { return rig.plugin->getMeterLevel(k); }
 
 // The largest difference between two signals from `from` on.
 float largestDifference(const std::vector<float>& a, const std::vector<float>& b, size_t from = 0) {
@@ -31,7 +31,7 @@ TEST(CompressorChain, DefaultsPassTheInputWithItsGainAndNoReduction) {
   for (const auto& c : cases) {
     Rig rig;
     rig.set(kInput, c.input);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const auto in = noise(kFrames, 0.4f);  // under the +3 dB clip at +10 dB
     const auto out = rig.run(in);
     for (size_t i = 0; i < in.size(); ++i)
@@ -51,7 +51,7 @@ TEST(CompressorChain, ThresholdAndRatioSetTheReduction) {
     Rig rig;
     rig.set(kThresh, 0.5f);
     rig.set(kRatio, c.ratio);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const auto in = sine(kFrames, 1000.0f, 1.0f);
     const auto out = rig.run(in);
     EXPECT_GE(peak(out.first, kSettled), c.lowest * peak(in) - 1e-6f) << c.ratio;
@@ -67,8 +67,8 @@ TEST(CompressorChain, RatioBelowZeroReadsAsOneToOne) {
     Rig rig;
     rig.set(kThresh, 0.0f);
     rig.set(kRatio, ratio);
-    EXPECT_EQ(rig.plugin.units(kRatio), 1.0f) << ratio;
-    rig.plugin.refreshParameters();
+    EXPECT_EQ(rig.plugin->units(kRatio), 1.0f) << ratio;
+    rig.plugin->refreshParameters();
     const auto in = noise(kFrames, 0.9f);
     const auto out = rig.run(in);
     EXPECT_EQ(out.first, in) << ratio;
@@ -102,7 +102,7 @@ TEST(CompressorChain, TheDetectorFollowsTheInputGainOnlyWithoutExternal) {
     rig.set(kThresh, 0.5f);  // -20 dB
     rig.set(kRatio, 1.0f);
     rig.set(kExternal, c.external);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const auto out = rig.run(in, {}, c.key);
     const float expected = peak(in) * decadeGain(0.75f);
     if (c.compresses)
@@ -126,7 +126,7 @@ TEST(CompressorChain, MixAndMakeupActOnTheCompressedShare) {
     rig.set(kRatio, 0.8f);
     rig.set(kMix, mix);
     rig.set(kMakeup, makeup);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const auto out = rig.run(in).first;
     return std::make_pair(out, meter(rig, kMeterGain));
   };
@@ -154,7 +154,7 @@ TEST(CompressorChain, ListenPlaysTheTrimmedHighPassedDetector) {
     rig.set(kLowCut, 1.0f);
     rig.set(kInput, 0.25f);  // -10 dB, before the detector
     rig.set(kBypass, bypass);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const auto low = sine(kFrames, 100.0f, 0.05f);
     const auto high = sine(kFrames, 8000.0f, 0.05f);
     const float inputGain = decadeGain(0.25f);
@@ -182,7 +182,7 @@ TEST(CompressorChain, BypassFadesToTheDryInputAndRestsTheMeters) {
   rig.set(kInput, 1.0f);
   rig.set(kThresh, 0.0f);
   rig.set(kRatio, 1.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const auto in = noise(kFrames, 0.5f);
   rig.run(in);
   rig.set(kBypass, 1.0f);
@@ -199,7 +199,7 @@ TEST(CompressorChain, RefreshCutsEveryGlideButTheBypassFade) {
   rig.run(noise(512));
   rig.set(kInput, 1.0f);
   rig.set(kBypass, 1.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const std::vector<float> ones(64, 0.01f);
   const auto out = rig.run(ones);
   // Input gain x10 at once, while the fade to the dry 0.01 glides on.
@@ -211,18 +211,18 @@ TEST(CompressorChain, RefreshCutsEveryGlideButTheBypassFade) {
 TEST(CompressorChain, AttackAndReleaseChangeAtTheNextBlock) {
   Rig rig;
   rig.run(noise(64));
-  const float attack = rig.plugin.envelope().attackCoef;
-  const float release = rig.plugin.envelope().releaseCoef;
+  const float attack = rig.plugin->envelope().attackCoef;
+  const float release = rig.plugin->envelope().releaseCoef;
   // exp(-1000 / (ms * rate)) at 44.1 kHz: 0.1 ms and 50 ms at 0, then 200 ms
   // and 1000 ms at 1.
   EXPECT_NEAR(attack, 0.79711416f, 2e-7f);
   EXPECT_NEAR(release, 0.99954659f, 2e-7f);
   rig.set(kRelease, 1.0f);
   rig.set(kAttack, 1.0f);
-  EXPECT_EQ(rig.plugin.envelope().attackCoef, attack);
+  EXPECT_EQ(rig.plugin->envelope().attackCoef, attack);
   rig.run(noise(64));
-  EXPECT_NEAR(rig.plugin.envelope().attackCoef, 0.99988663f, 2e-7f);
-  EXPECT_NEAR(rig.plugin.envelope().releaseCoef, 0.99997732f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->envelope().attackCoef, 0.99988663f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->envelope().releaseCoef, 0.99997732f, 2e-7f);
 }
 
 TEST(CompressorChain, TheEnvelopeRateStartsAt44100AndFollowsTheHost) {
@@ -253,7 +253,7 @@ TEST(CompressorChain, BadSamplesAndLowRatesLeaveTheOutputFinite) {
   }
   // Low Cut at 2 kHz at 4 kHz and below: the cut-off is held under Nyquist.
   for (float rate : {4000.0f, 3000.0f}) {
-    Rig rig(rate);
+    Rig rig({.rate = rate});
     rig.set(kLowCut, 1.0f);
     rig.set(kListen, 1.0f);
     const auto out = rig.run(noise(kFrames, 0.5f));

@@ -2,17 +2,15 @@
 // their lights and scale images, and switches and knobs reaching the host.
 #include "CSwitches.h"
 #include "editor/Meters.h"
-#include "effects/compressor/Window.h"
 #include "effects/compressor/Plugin.h"
+#include "effects/compressor/Window.h"
 #include "tests/support/EditorRig.h"
-#include "tests/support/EffectRig.h"
 
 // In the effect's namespace, so that its parameter names are the ones meant.
 namespace hv::compressor {
 namespace {
 
-using test::EntryRig;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 // Views at scale 1.0 (centres).
 constexpr CPoint kListenSwitch{36, 164};
@@ -20,7 +18,7 @@ constexpr CPoint kThresholdKnob{144, 64};
 
 // A sine on the main pair and another on the side-chain, in blocks of 512.
 void processSines(Rig& rig, float amplitude, float keyAmplitude, size_t frames = 8192) {
-  rig.process(test::sine(frames, 1000.0f, amplitude), test::sine(frames, 300.0f, keyAmplitude), 512);
+  rig.run(test::sine(frames, 1000.0f, amplitude), {}, test::sine(frames, 300.0f, keyAmplitude));
 }
 
 TEST(CompressorEditorTest, WindowAndControlsFollowTheLayout) {
@@ -82,7 +80,7 @@ TEST(CompressorEditorTest, ALoudSideChainShowsReductionAndLowerOutputMeters) {
 }
 
 TEST(CompressorEditorEntryTest, ClicksAndDragsReachTheHost) {
-  EntryRig rig(HV_COMPRESSOR_PLUGIN);
+  test::EditorRig<test::HostRig> rig(HV_COMPRESSOR_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   const std::vector<uint32_t> listenOff = rig.area({24, 152, 48, 176});

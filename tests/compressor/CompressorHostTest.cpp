@@ -1,7 +1,7 @@
 // What a host sees of the Compressor through its entry: identity, pins,
 // names, texts, and the side-chain on inputs 3 and 4 in both sample widths.
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

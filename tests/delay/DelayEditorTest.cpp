@@ -8,7 +8,7 @@
 namespace hv::delay {
 namespace {
 
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 constexpr CPoint kLinkSwitch{36, 164};
 constexpr CPoint kSyncSwitch{36, 188};

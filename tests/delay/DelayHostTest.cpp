@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "effects/delay/Parameters.h"
+#include "tests/support/HostRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TempoHostRig.h"
 
 namespace hv::delay {
 namespace {
 
 using test::firstAbove;
+using test::HostRig;
 using test::impulse;
-using test::TempoHostRig;
 
 class DelayHost : public test::HostFixture<> {
  protected:
@@ -58,7 +58,7 @@ TEST_F(DelayHost, TextsFollowTheStoredLinkAndSync) {
 // whatever its own knobs say; without it, with its own.
 TEST(DelayEchoes, LinkGivesTheRightLineTheLeftTimeAndFeedback) {
   for (const bool link : {false, true}) {
-    TempoHostRig rig(HV_DELAY_PLUGIN, 44100.0f);
+    HostRig rig(HV_DELAY_PLUGIN, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kLink, link ? 1.0f : 0.0f);
     rig.set(kLTime, 0.0f);
@@ -83,7 +83,7 @@ TEST(DelayEchoes, LinkGivesTheRightLineTheLeftTimeAndFeedback) {
 // its side.
 TEST(DelayEchoes, WidthSumsOrKeepsTheSides) {
   for (const float width : {0.0f, 1.0f}) {
-    TempoHostRig rig(HV_DELAY_PLUGIN, 48000.0f);
+    HostRig rig(HV_DELAY_PLUGIN, {.rate = 48000.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kWidth, width);
     rig.set(kMix, 1.0f);
@@ -112,7 +112,7 @@ TEST(DelayEchoes, WidthSumsOrKeepsTheSides) {
 TEST(DelayEchoes, FeedbackTakesTheEchoBeforeFiltersWidthAndMix) {
   constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
   const auto render = [](float feedback, float width, float mix) {
-    TempoHostRig rig(HV_DELAY_PLUGIN, 44100.0f);
+    HostRig rig(HV_DELAY_PLUGIN, {.rate = 44100.0f});
     EXPECT_TRUE(rig.loaded());
     if (!rig.loaded()) return test::Channels{};
     rig.set(kLTime, 0.1f);

@@ -12,7 +12,7 @@
 #include "effects/delay/Parameters.h"
 #include "effects/ulvane/Parameters.h"
 #include "tests/support/EntryResponse.h"
-#include "tests/support/TempoHostRig.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::test {
 namespace {
@@ -65,13 +65,15 @@ TEST(EchoEffects, EchoAtTheExactFrameAtEveryRate) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << effect.name << " at " << c.rate << " Hz, time " << c.time
                                       << (c.sync ? " synced" : " free"));
-      TempoHostRig rig(effect.path, c.rate, c.host);
+      HostRig rig(
+          effect.path,
+          {.rate = c.rate, .precision = c.doublePrecision ? Precision::Double : Precision::Single, .time = c.host});
       ASSERT_TRUE(rig.loaded());
       rig.set(effect.sync, c.sync ? 1.0f : 0.0f);
       for (int time : effect.times) rig.set(time, c.time);
       rig.set(effect.mix, 1.0f);
       const auto frames = static_cast<size_t>(c.onset) + 64;
-      const auto out = rig.run(impulse(frames, 0, 0.5f), {}, c.doublePrecision);
+      const auto out = rig.run(impulse(frames, 0, 0.5f));
       // Mix 1 leaves cos(pi/2) of the dry impulse at frame 0: far below 1e-6.
       EXPECT_EQ(firstAbove(out.first, 1e-6f), c.onset);
       EXPECT_EQ(firstAbove(out.second, 1e-6f), c.onset);
@@ -111,13 +113,13 @@ TEST(EchoEffects, ProcessBeforeAnySampleRate) {
 // signature's.
 TEST(EchoEffects, AskTheHostForTheTempoOnEveryFrameWhileSynced) {
   for (const EchoEffect& effect : bothDelays()) {
-    TempoHostRig rig(effect.path, 44100.0f);
+    HostRig rig(effect.path, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(effect.sync, 1.0f);
     rig.silence(1);
-    rig.instance().context().clearRecords();
+    rig.context().clearRecords();
     rig.silence(1000);
-    const auto requests = rig.instance().context().recordsOf(audioMasterGetTime);
+    const auto requests = rig.context().recordsOf(audioMasterGetTime);
     ASSERT_EQ(requests.size(), 2000u) << effect.name;
     for (size_t i = 0; i < requests.size(); i += 2) {
       ASSERT_EQ(requests[i].value, kVstTempoValid) << effect.name;
@@ -139,7 +141,7 @@ TEST(EchoEffects, MixAtEqualPower) {
     SCOPED_TRACE(effect.name);
     float fullEcho = 0.0f;
     for (const Case c : {Case{1.0f, 0.0f, 1.0f}, Case{0.5f, 0.70710677f, 0.70710677f}, Case{0.0f, 1.0f, 0.0f}}) {
-      TempoHostRig rig(effect.path, 44100.0f);
+      HostRig rig(effect.path, {.rate = 44100.0f});
       ASSERT_TRUE(rig.loaded());
       rig.set(effect.mix, c.mix);
       const auto out = rig.run(impulse(600, 0, 0.5f));
@@ -148,7 +150,7 @@ TEST(EchoEffects, MixAtEqualPower) {
       EXPECT_GT(fullEcho, 0.1f);
       EXPECT_NEAR(out.first[kEcho], fullEcho * c.echoGain, 1e-6f) << c.mix;
     }
-    TempoHostRig rig(effect.path, 44100.0f);
+    HostRig rig(effect.path, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(effect.mix, 0.0f);
     for (int feedback : effect.feedbacks) rig.set(feedback, 0.9f);
@@ -164,7 +166,7 @@ TEST(EchoEffects, FullFeedbackRepeatsForEverWithinTheClip) {
   for (const EchoEffect& effect : bothDelays()) {
     SCOPED_TRACE(effect.name);
     for (const float stored : {1.0f, 40.0f}) {
-      TempoHostRig rig(effect.path, 44100.0f, {}, "enableHardClip=0\r\n");
+      HostRig rig(effect.path, {.rate = 44100.0f, .settingsFile = "enableHardClip=0\r\n"});
       ASSERT_TRUE(rig.loaded());
       for (int feedback : effect.feedbacks) rig.set(feedback, stored);
       rig.set(effect.mix, 1.0f);
@@ -179,7 +181,7 @@ TEST(EchoEffects, FullFeedbackRepeatsForEverWithinTheClip) {
       EXPECT_GT(first, 0.2f);
       for (size_t pass = 2; pass < 29; ++pass) EXPECT_NEAR(passPeak(pass), first, 0.002f) << stored << " " << pass;
     }
-    TempoHostRig rig(effect.path, 44100.0f, {}, "enableHardClip=0\r\n");
+    HostRig rig(effect.path, {.rate = 44100.0f, .settingsFile = "enableHardClip=0\r\n"});
     ASSERT_TRUE(rig.loaded());
     for (int feedback : effect.feedbacks) rig.set(feedback, 1.0f);
     const auto out = rig.run(noise(20 * kEcho, 1.0f));
@@ -202,7 +204,7 @@ TEST(EchoEffects, DefaultCutsAtLowRatesCarryTheSignal) {
       for (const Setting setting : {Setting{effect.mix, 1.0f}, Setting{effect.mix, 0.0f}, Setting{0, 1.0f}}) {
         SCOPED_TRACE(testing::Message() << effect.name << " at " << rate << " Hz, parameter " << setting.index
                                         << " at " << setting.value);
-        TempoHostRig rig(effect.path, rate);
+        HostRig rig(effect.path, {.rate = rate});
         ASSERT_TRUE(rig.loaded());
         rig.set(setting.index, setting.value);
         const auto out = rig.run(input);
@@ -255,8 +257,8 @@ TEST(EchoEffects, CutOffsSitAtTheFrequenciesTheirTextsShow) {
                                                  butterworthGain(hz, 20000.0, rate, false)
                                            : butterworthGain(hz, 10.0, rate, true) *
                                                  butterworthGain(hz, cutHz, rate, false);
-          const EntryRun run{.rate = rate, .wide = false, .settings = {{effect.mix, 1.0f}, {index, c.value}}};
-          EXPECT_NEAR(entryGain(effect.path, run, hz), expected, 0.001);
+          const HostOptions host{.rate = rate, .values = {{effect.mix, 1.0f}, {index, c.value}}};
+          EXPECT_NEAR(entryGain(effect.path, host, hz), expected, 0.001);
         }
       }
     }
@@ -283,7 +285,7 @@ TEST(EchoEffects, WidthBetweenTheEndsPlacesTheEchoByItsLaw) {
     for (const Case& c : cases) {
       if (std::string(c.effect) != effect.name) continue;
       SCOPED_TRACE(testing::Message() << effect.name << ", Width " << c.width);
-      TempoHostRig rig(effect.path, 44100.0f);
+      HostRig rig(effect.path, {.rate = 44100.0f});
       ASSERT_TRUE(rig.loaded());
       rig.set(effect.width, c.width);
       rig.set(effect.mix, 1.0f);
@@ -320,7 +322,7 @@ TEST(EchoEffects, TimeChangeRestartsTheLineInSilence) {
       if (std::string(c.effect) != effect.name) continue;
       SCOPED_TRACE(testing::Message() << effect.name << ", time to " << c.time);
       const auto render = [&](bool change) {
-        TempoHostRig rig(effect.path, 44100.0f, {}, "enableHardClip=0\r\n");
+        HostRig rig(effect.path, {.rate = 44100.0f, .settingsFile = "enableHardClip=0\r\n"});
         EXPECT_TRUE(rig.loaded());
         if (!rig.loaded()) return Channels{};
         for (int feedback : effect.feedbacks) rig.set(feedback, 1.0f);

@@ -27,7 +27,7 @@ class KnobTest : public ::testing::Test {
   bool shown(const CRect& popup) const { return rig.pixel(popup.left + 3, popup.top + 3) == kPopupBack; }
   Lines automation() const { return describe(rig.automation()); }
 
-  EntryRig rig{HV_TEST_PLUGIN};
+  EditorRig<HostRig> rig{HV_TEST_PLUGIN};
   std::vector<uint32_t> gainPopupHidden;
 };
 
@@ -145,7 +145,7 @@ TEST_F(KnobTest, HostAutomationShowsOnTheKnobAtTheNextIdleWithoutEcho) {
 }
 
 TEST(SwitchTest, ClicksToggleAndPickPositions) {
-  EntryRig rig(HV_TEST_PLUGIN);
+  EditorRig<HostRig> rig(HV_TEST_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   rig.click(kBypassSwitch.h, kBypassSwitch.v);
@@ -166,7 +166,7 @@ TEST(SwitchTest, ClicksToggleAndPickPositions) {
 }
 
 TEST(SwitchTest, SwitchesStartAtTheStoredValuesAndFollowTheHost) {
-  EntryRig rig(HV_TEST_PLUGIN);
+  EditorRig<HostRig> rig(HV_TEST_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   const std::vector<uint32_t> off = rig.area({24, 164, 48, 188});

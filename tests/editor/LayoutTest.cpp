@@ -17,7 +17,7 @@
 namespace hv::test {
 namespace {
 
-using Rig = InProcessRig<testfx::Plugin, testfx::Editor>;
+using Rig = EditorRig<InProcessRig<testfx::Plugin>, testfx::Editor>;
 
 std::string scaleSettings(const char* scale) { return std::string("scalingFactor=") + scale + "\r\n"; }
 
@@ -34,7 +34,7 @@ TEST(ScalingTest, EdgesScaleOneByOneAndTruncate) {
 }
 
 TEST(LayoutTest, HostSeesTheWindowAtTheCurrentScaleBeforeTheFirstOpen) {
-  Rig rig(scaleSettings("1.25"));
+  Rig rig({.settingsFile = scaleSettings("1.25")});
   ERect* rect = nullptr;
   ASSERT_EQ(rig.dispatch(effEditGetRect, 0, 0, &rect), 1);
   ASSERT_NE(rect, nullptr);
@@ -60,7 +60,7 @@ CRect popUpUnder(const CRect& knob, double scale) {
 // Every view where its row says, at this scale, with images of its size.
 TEST_P(ScaledLayoutTest, EveryViewSitsAtItsScaledRectangle) {
   const double scale = std::stod(GetParam());
-  Rig rig(scaleSettings(GetParam()));
+  Rig rig({.settingsFile = scaleSettings(GetParam())});
   rig.open();
   const EditorLayout& layout = testfx::editorLayout();
   CFrame* frame = rig.editor()->getFrame();
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledLayoutTest, ::testing::Values("1", "1.125
                          });
 
 TEST(LayoutTest, At125TheKnobAndItsImageGrowByAQuarter) {
-  Rig rig(scaleSettings("1.25"));
+  Rig rig({.settingsFile = scaleSettings("1.25")});
   rig.open();
   CControl* knob = rig.editor()->getControl(testfx::kGain);
   EXPECT_EQ(knob->getViewSize(), CRect(30, 40, 110, 120));
@@ -158,7 +158,7 @@ TEST(LayoutTest, UserDataFlagFollowsItsSwitchAndRedrawsThePopUp) {
 }
 
 TEST(LayoutTest, ScaleIsReadAtOpenWhileFontSizeAndMeterSpeedStayAsConstructed) {
-  Rig rig(scaleSettings("1.5"));
+  Rig rig({.settingsFile = scaleSettings("1.5")});
   EXPECT_EQ(rig.editor()->getTextStyle().fontSize, 18);
   EXPECT_STREQ(rig.editor()->getTextStyle().fontName, "Arial");
   rig.plugin->setParameter(1001, 4.0f);  // scale to 100 %

@@ -16,7 +16,7 @@ namespace {
 
 constexpr CPoint kLogo{432, 212};  // (412, 204, 452, 220)
 
-using Rig = InProcessRig<testfx::Plugin, testfx::Editor>;
+using Rig = EditorRig<InProcessRig<testfx::Plugin>, testfx::Editor>;
 
 class MenuTest : public ::testing::Test {
  protected:
@@ -53,7 +53,7 @@ class MenuTest : public ::testing::Test {
     for (int32_t i = 0; i < submenu->getNbEntries(); ++i) checks.push_back(submenu->isCheckEntry(i));
     return checks;
   }
-  std::vector<host::DialogRecord> dialogs() { return rig->context.dialogs(); }
+  std::vector<host::DialogRecord> dialogs() { return rig->context().dialogs(); }
 
   void SetUp() override {
     rig = std::make_unique<Rig>();
@@ -90,7 +90,7 @@ TEST_F(MenuTest, InitializeIsCommand1000UnreportedAndTheViewsFollow) {
   rig->plugin->setParameter(testfx::kGain, 0.9f);
   rig->idle();
   const std::vector<uint32_t> logo = rig->area({412, 204, 452, 220});
-  rig->context.clearRecords();
+  rig->context().clearRecords();
   pickMain(kMenuInitialize);
   EXPECT_EQ(describe(rig->automation()), Lines{});
   EXPECT_EQ(rig->plugin->getParameter(testfx::kGain), 0.5f);
@@ -153,7 +153,7 @@ TEST_F(MenuTest, AboutShowsTheEffectVendorAndVersion) {
 TEST_F(MenuTest, PresetsSaveAndLoadThroughTheHostsDialogs) {
   const std::filesystem::path preset = rig->home.root / "mine.q99";
   rig->plugin->setParameter(testfx::kGain, 0.8f);
-  rig->context.setDialogHandler(host::answerDialogs(preset.string(), ""));
+  rig->context().setDialogHandler(host::answerDialogs(preset.string(), ""));
   pickMain(kMenuSavePreset);
   ASSERT_EQ(dialogs().size(), 1u);
   const host::DialogRecord save = dialogs()[0];
@@ -167,7 +167,7 @@ TEST_F(MenuTest, PresetsSaveAndLoadThroughTheHostsDialogs) {
   rig->idle();
   const std::vector<uint32_t> turned = rig->area({24, 32, 88, 96});
   rig->plugin->setParameter(testfx::kGain, 0.1f);
-  rig->context.setDialogHandler(host::answerDialogs("", preset.string()));
+  rig->context().setDialogHandler(host::answerDialogs("", preset.string()));
   pickMain(kMenuLoadPreset);
   ASSERT_EQ(dialogs().size(), 2u);
   EXPECT_EQ(dialogs()[1].kind, kHvDialogOpenFile);
@@ -192,7 +192,7 @@ TEST_P(PresetFailureTest, ShowsTheErrorBox) {
   const std::string folder = rig->home.root.string();
   if (c.entry == kMenuLoadPreset) std::ofstream(folder + "/other.q01") << "Gain=0.1\r\n";
   auto inFolder = [&](const char* name) { return name[0] == 0 ? std::string() : folder + "/" + name; };
-  rig->context.setDialogHandler(host::answerDialogs(inFolder(c.save), inFolder(c.open)));
+  rig->context().setDialogHandler(host::answerDialogs(inFolder(c.save), inFolder(c.open)));
   pickMain(c.entry);
   const auto shown = dialogs();
   ASSERT_EQ(shown.size(), 2u);
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
 
 TEST(MenuScaleTest, AScaleBetweenTheStepsOpensAtItsSizeWithNoScaleChecked) {
-  Rig rig("enableHardClip=0\r\nenableSlowMeters=1\r\nenableMouseWheel=1\r\nscalingFactor=1.375\r\n");
+  Rig rig({.settingsFile = "enableHardClip=0\r\nenableSlowMeters=1\r\nenableMouseWheel=1\r\nscalingFactor=1.375\r\n"});
   rig.open();
   EXPECT_EQ(rig.width(), 660);
   EXPECT_EQ(rig.height(), 330);

@@ -15,7 +15,7 @@
 namespace hv::test {
 namespace {
 
-using Rig = InProcessRig<testfx::Plugin, testfx::Editor>;
+using Rig = EditorRig<InProcessRig<testfx::Plugin>, testfx::Editor>;
 constexpr const char* kFastMeters = "enableSlowMeters=0\r\n";
 
 int litLeds(const CVuMeter* meter) {
@@ -63,7 +63,7 @@ TEST(OverloadDisplayTest, LitByAnyValueButZeroAndTakesNoClicks) {
 }
 
 TEST(MeterRefreshTest, OverloadLightsHoldOneIdleAndTheBarFallsByTheStep) {
-  Rig rig(kFastMeters);
+  Rig rig({.settingsFile = kFastMeters});
   rig.open();
   testfx::Editor& editor = *rig.editor();
   ASSERT_EQ(editor.getOverloadLights().size(), 4u);
@@ -71,7 +71,7 @@ TEST(MeterRefreshTest, OverloadLightsHoldOneIdleAndTheBarFallsByTheStep) {
   ASSERT_EQ(editor.getReductionMeters().size(), 1u);
   ASSERT_EQ(editor.getScaleImages().size(), 2u);
 
-  rig.process(1.2f);
+  rig.runSteady(1.2f);
   rig.idle();
   for (auto* light : editor.getOverloadLights()) EXPECT_EQ(light->getValue(), 1.0f);
   for (auto* meter : editor.getLevelMeters()) EXPECT_EQ(litLeds(meter), 48);
@@ -80,7 +80,7 @@ TEST(MeterRefreshTest, OverloadLightsHoldOneIdleAndTheBarFallsByTheStep) {
   for (auto* meter : editor.getLevelMeters()) EXPECT_NEAR(meter->getShownValue(), 0.92f, 1e-6f);
 
   // Exactly full scale is no overload.
-  rig.process(1.0f);
+  rig.runSteady(1.0f);
   rig.idle();
   for (auto* light : editor.getOverloadLights()) EXPECT_EQ(light->getValue(), 0.0f);
   for (auto* meter : editor.getLevelMeters()) EXPECT_EQ(litLeds(meter), 48);
@@ -95,9 +95,9 @@ TEST(MeterRefreshTest, ALitOverloadLightStandsOutFromAFullMeter) {
     return best;  // the darkest channel of the whitest pixel
   };
   for (const char* scale : {"1", "1.25", "2"}) {
-    Rig rig(std::string("scalingFactor=") + scale + "\r\n");
+    Rig rig({.settingsFile = std::string("scalingFactor=") + scale + "\r\n"});
     rig.open();
-    rig.process(1.2f);
+    rig.runSteady(1.2f);
     rig.idle();
     const CRect light = rig.editor()->getOverloadLights()[0]->getViewSize();
     const CRect topLed(light.left, light.bottom, light.right, light.bottom + light.height());
@@ -109,10 +109,10 @@ TEST(MeterRefreshTest, ALitOverloadLightStandsOutFromAFullMeter) {
 
 TEST(MeterRefreshTest, FromFullToSilenceTakes13RedrawsFastAnd99Slow) {
   for (const auto& [settings, redraws] : {std::pair{kFastMeters, 13}, std::pair{"", 99}}) {
-    Rig rig(settings);
+    Rig rig({.settingsFile = settings});
     rig.open();
     const CVuMeter* meter = rig.editor()->getLevelMeters()[0];
-    rig.process(1.0f);
+    rig.runSteady(1.0f);
     rig.idle();
     ASSERT_EQ(litLeds(meter), 48);
     rig.idle(redraws - 1);
@@ -123,16 +123,16 @@ TEST(MeterRefreshTest, FromFullToSilenceTakes13RedrawsFastAnd99Slow) {
 }
 
 TEST(MeterRefreshTest, ReductionShowsAtOnceAndRecoversByTheStep) {
-  Rig rig(kFastMeters);
+  Rig rig({.settingsFile = kFastMeters});
   rig.open();
   const CVuMeter* reduction = rig.editor()->getReductionMeters()[0];
   EXPECT_EQ(reduction->getShownValue(), 1.0f);  // no reduction at rest
   rig.plugin->setParameter(testfx::kGain, 0.25f);  // the fixture publishes a gain of 0.5
-  rig.process(0.1f);
+  rig.runSteady(0.1f);
   rig.idle();
   EXPECT_NEAR(reduction->getShownValue(), 0.87457f, 1e-5f);  // -6 dB at once
   rig.plugin->setParameter(testfx::kGain, 0.5f);
-  rig.process(0.1f);
+  rig.runSteady(0.1f);
   rig.idle();
   EXPECT_NEAR(reduction->getShownValue(), 0.95457f, 1e-5f);
   rig.idle();
@@ -143,7 +143,7 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
   Rig rig;
   rig.open();
   testfx::Editor& editor = *rig.editor();
-  rig.process(0.01f);  // -40 dB
+  rig.runSteady(0.01f);  // -40 dB
   rig.idle();
   EXPECT_EQ(litLeds(editor.getLevelMeters()[0]), 8);
   for (auto* image : editor.getScaleImages()) EXPECT_EQ(image->getValue(), 0.0f);
@@ -153,7 +153,7 @@ TEST(MeterRefreshTest, WideRangeFollowsLoMeterOnBarsAndScaleImages) {
   rig.click(300, 124);
   EXPECT_EQ(describe(rig.automation()), Lines{});
   EXPECT_EQ(rig.plugin->getParameter(testfx::kLoMeter), 1.0f);
-  rig.process(0.01f);
+  rig.runSteady(0.01f);
   rig.idle();
   EXPECT_EQ(litLeds(editor.getLevelMeters()[0]), 28);
   for (auto* image : editor.getScaleImages()) EXPECT_EQ(image->getValue(), 1.0f);
@@ -175,7 +175,7 @@ TEST(MeterRefreshTest, ScaleImagesStartAtTheRangeTheMetersUse) {
 TEST(MeterRefreshTest, PeaksOfAPauseShowAtTheNextIdleAndUnshownMetersAreNotRead) {
   Rig rig;
   rig.open();
-  for (float peak : {0.3f, 0.9f, 0.5f}) rig.process(peak);
+  for (float peak : {0.3f, 0.9f, 0.5f}) rig.runSteady(peak);
   rig.idle();
   const float expected = std::log(0.9f) * 8.685889f;
   EXPECT_NEAR(rig.editor()->getLevelMeters()[0]->getShownValue(), (48.0f + expected) / 48.0f, 1e-5f);
@@ -191,7 +191,7 @@ TEST(MeterRefreshTest, WithoutAWindowIdleReadsNothingAndCloseForgetsTheMeters) {
   EXPECT_TRUE(rig.editor()->getOverloadLights().empty());
   EXPECT_TRUE(rig.editor()->getReductionMeters().empty());
   EXPECT_TRUE(rig.editor()->getScaleImages().empty());
-  rig.process(0.7f);
+  rig.runSteady(0.7f);
   rig.idle();
   EXPECT_EQ(rig.plugin->getMeterLevel(0), 0.7f);
   rig.open();  // a second window finds its own meters

@@ -44,7 +44,7 @@ class Automation {
 };
 
 TEST(ThreadTest, AutomationDuringOpenAndCloseThroughTheEntry) {
-  EntryRig rig(HV_TEST_PLUGIN);
+  EditorRig<HostRig> rig(HV_TEST_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   host::Instance& plugin = *rig.plugin;
   {
@@ -66,7 +66,7 @@ TEST(ThreadTest, AutomationDuringOpenAndCloseThroughTheEntry) {
 }
 
 TEST(ThreadTest, AutomationReachesEveryControlAtTheNextIdle) {
-  InProcessRig<testfx::Plugin, testfx::Editor> rig;
+  EditorRig<InProcessRig<testfx::Plugin>, testfx::Editor> rig;
   testfx::Plugin& plugin = *rig.plugin;
   {
     Automation automation([&plugin](int index, float value) { plugin.setParameter(index, value); });

@@ -16,17 +16,19 @@
 namespace hv::equaliser {
 namespace {
 
-using test::EntryRun;
+using test::HostOptions;
 using test::kEveryRate;
+using test::Precision;
 using namespace test::signals;
 
 TEST(EqualiserEntry, DefaultsPassEverySampleUnchangedAtEveryRateInBothPrecisions) {
   const std::vector<float> in = noise(6000, 0.9f);
   for (float rate : kEveryRate) {
-    for (bool wide : {false, true}) {
-      const Channels out = test::runThroughEntry(HV_EQUALISER_PLUGIN, {.rate = rate, .wide = wide, .settings = {}}, in);
-      EXPECT_EQ(out.first, in) << rate << (wide ? " 64-bit" : " 32-bit");
-      EXPECT_EQ(out.second, in) << rate << (wide ? " 64-bit" : " 32-bit");
+    for (Precision precision : {Precision::Single, Precision::Double}) {
+      const Channels out = test::HostRig(HV_EQUALISER_PLUGIN, {.rate = rate, .precision = precision}).run(in);
+      const char* loop = precision == Precision::Double ? " 64-bit" : " 32-bit";
+      EXPECT_EQ(out.first, in) << rate << loop;
+      EXPECT_EQ(out.second, in) << rate << loop;
     }
   }
 }
@@ -36,7 +38,7 @@ struct BandCase {
   float hz;  // the band's frequency by its law
   float shape;
   float gain;
-  std::vector<test::EntrySetting> settings;
+  test::Settings settings;
 };
 
 // One case per band and form; the HF bell at the top of its range, 20 kHz,
@@ -61,10 +63,11 @@ TEST(EqualiserEntry, EachBandFollowsItsResponseAtEveryRate) {
       const double rate = kEveryRate[r];
       // At and above half the rate a band sits at 0.98 of it.
       const double hz = std::min<double>(c.hz, 0.98 * rate / 2.0);
-      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1, .settings = c.settings};
+      const HostOptions host{
+          .rate = kEveryRate[r], .precision = r % 2 == 1 ? Precision::Double : Precision::Single, .values = c.settings};
       for (double probe : {hz / 2.0, hz, hz * 2.0}) {
         if (probe > 0.45 * rate) continue;
-        const double measured = test::entryGain(HV_EQUALISER_PLUGIN, run, probe);
+        const double measured = test::entryGain(HV_EQUALISER_PLUGIN, host, probe);
         const Complex s = test::warpedAxis(probe, rate, std::tan(test::kPi * hz / rate));
         const double expected = std::abs(bandResponse(c.band, s, c.shape, c.gain));
         EXPECT_NEAR(measured, expected, 0.002 + expected * 0.004)
@@ -81,11 +84,13 @@ TEST(EqualiserEntry, EveryTopSettingStaysFiniteAndBoundedAtLowRates) {
   for (float rate : test::kLowRates) {
     for (float gain : {0.0f, 1.0f}) {
       for (float bell : {0.0f, 1.0f}) {
-        EntryRun run{.rate = rate, .wide = bell > 0.0f, .settings = {{kLFPeakOn, bell}, {kHFPeakOn, bell}}};
+        HostOptions host{.rate = rate,
+                         .precision = bell > 0.0f ? Precision::Double : Precision::Single,
+                         .values = {{kLFPeakOn, bell}, {kHFPeakOn, bell}}};
         for (int i : {kLFFreq, kLMFFreq, kHMFFreq, kHFFreq, kLoCut, kLFQ, kLMFQ, kHMFQ, kHFQ})
-          run.settings.push_back({i, 1.0f});
-        for (int i : {kLFGain, kLMFGain, kHMFGain, kHFGain}) run.settings.push_back({i, gain});
-        const Channels out = test::runThroughEntry(HV_EQUALISER_PLUGIN, run, in);
+          host.values.push_back({i, 1.0f});
+        for (int i : {kLFGain, kLMFGain, kHMFGain, kHFGain}) host.values.push_back({i, gain});
+        const Channels out = test::HostRig(HV_EQUALISER_PLUGIN, host).run(in);
         ASSERT_EQ(out.first.size(), in.size());
         EXPECT_TRUE(allFinite(out.first));
         EXPECT_LT(peak(out.first), 0.5f) << rate << " Hz, gain " << gain << ", bells " << bell;
@@ -95,10 +100,10 @@ TEST(EqualiserEntry, EveryTopSettingStaysFiniteAndBoundedAtLowRates) {
   }
 }
 
-using EqualiserRig = test::EffectRig<Plugin>;
+using EqualiserRig = test::InProcessRig<Plugin>;
 
-const std::vector<test::RigSetting> kWorking = {
-    {kInput, 0.7f}, {kLFGain, 0.9f}, {kHMFGain, 0.2f}, {kHFFreq, 0.3f}, {kHFGain, 0.8f}, {kLoCut, 0.2f}};
+const test::Settings kWorking = {{kInput, 0.7f},  {kLFGain, 0.9f}, {kHMFGain, 0.2f},
+                                 {kHFFreq, 0.3f}, {kHFGain, 0.8f}, {kLoCut, 0.2f}};
 
 TEST(EqualiserChain, RefreshTakesTheBandValuesAtOnceButTheBypassGlides) {
   test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);
@@ -121,12 +126,12 @@ TEST(EqualiserChain, BellShelfSwitchActsOnTheNextFrame) {
   EqualiserRig rig;
   rig.set(kLFGain, 0.9f);
   rig.run(noise(1000));
-  const auto bell = rig.plugin.filterBands().lowBell;
+  const auto bell = rig.plugin->filterBands().lowBell;
   rig.set(kLFPeakOn, 0.0f);
   rig.run(std::vector<float>(1, 0.5f));
-  EXPECT_NE(rig.plugin.filterBands().lowShelf.cornerState.y1[0], 0.0);
+  EXPECT_NE(rig.plugin->filterBands().lowShelf.cornerState.y1[0], 0.0);
   rig.run(noise(1000));
-  EXPECT_TRUE(sameBytes(rig.plugin.filterBands().lowBell, bell));
+  EXPECT_TRUE(sameBytes(rig.plugin->filterBands().lowBell, bell));
 }
 
 // A band skips only while its smoothed gain is exactly 0.5: after a glide
@@ -137,13 +142,13 @@ TEST(EqualiserChain, ABandGlidingBackToFlatRunsOnUntilTheNextJump) {
   rig.run(noise(4096));
   rig.set(kLMFGain, 0.5f);
   rig.run(noise(44100));
-  const auto running = rig.plugin.filterBands().lowMidBell;
+  const auto running = rig.plugin->filterBands().lowMidBell;
   rig.run(noise(64));
-  EXPECT_FALSE(sameBytes(rig.plugin.filterBands().lowMidBell, running));
-  rig.plugin.refreshParameters();
-  const auto skipped = rig.plugin.filterBands().lowMidBell;
+  EXPECT_FALSE(sameBytes(rig.plugin->filterBands().lowMidBell, running));
+  rig.plugin->refreshParameters();
+  const auto skipped = rig.plugin->filterBands().lowMidBell;
   rig.run(noise(64));
-  EXPECT_TRUE(sameBytes(rig.plugin.filterBands().lowMidBell, skipped));
+  EXPECT_TRUE(sameBytes(rig.plugin->filterBands().lowMidBell, skipped));
 }
 
 }  // namespace

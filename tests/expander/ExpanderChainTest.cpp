@@ -86,7 +86,7 @@ TEST(ExpanderChain, RatioGlidesAndJumpsOnRefresh) {
   rig.set(kRatio, 1.0f);
   EXPECT_NEAR(closedGain(rig), 0.1f, 1e-4f);
   rig.set(kRatio, 0.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   EXPECT_NEAR(closedGain(rig, 100), 1.0f, 1e-3f);
 }
 

@@ -15,8 +15,9 @@
 namespace hv::filter {
 namespace {
 
-using test::EntryRun;
+using test::HostOptions;
 using test::kEveryRate;
+using test::Precision;
 using namespace test::signals;
 
 TEST(FilterEntry, EveryModeAndSlopeFollowsItsStagesAtEveryRate) {
@@ -30,16 +31,17 @@ TEST(FilterEntry, EveryModeAndSlopeFollowsItsStagesAtEveryRate) {
   for (const Case& c : cases) {
     for (size_t r = 0; r < std::size(kEveryRate); ++r) {
       const double rate = kEveryRate[r];
-      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1,
-                         .settings = {{kMode, static_cast<float>(c.mode) / 3.0f},
-                                      {kSlope, static_cast<float>(c.slope) / 3.0f},
-                                      {kCut, c.cut}}};
+      const HostOptions host{
+          .rate = kEveryRate[r],
+          .precision = r % 2 == 1 ? Precision::Double : Precision::Single,
+          .values = {
+              {kMode, static_cast<float>(c.mode) / 3.0f}, {kSlope, static_cast<float>(c.slope) / 3.0f}, {kCut, c.cut}}};
       const double cutHz = std::min<double>(cubicHz10(c.cut), 0.98 * rate / 2.0);
       for (double hz : {cutHz / 2.0, cutHz, cutHz * 2.0}) {
         if (hz > 0.45 * rate) continue;
         const Complex s = test::warpedAxis(hz, rate, std::tan(test::kPi * cutHz / rate));
         const double expected = std::pow(std::abs(stage(static_cast<FilterMode>(c.mode), s)), c.slope + 1);
-        EXPECT_NEAR(test::entryGain(HV_FILTER_PLUGIN, run, hz), expected, 0.002 + expected * 0.004)
+        EXPECT_NEAR(test::entryGain(HV_FILTER_PLUGIN, host, hz), expected, 0.002 + expected * 0.004)
             << "mode " << c.mode << ", slope " << c.slope << ", rate " << rate << ", " << hz << " Hz";
       }
     }
@@ -52,9 +54,10 @@ TEST(FilterEntry, TopCutOffStaysFiniteAndBoundedAtLowRates) {
   const std::vector<float> in = noise(64000, 0.02f);
   for (float rate : test::kLowRates) {
     for (int mode = 0; mode < 4; ++mode) {
-      const EntryRun run{.rate = rate, .wide = mode % 2 == 1,
-                         .settings = {{kMode, static_cast<float>(mode) / 3.0f}, {kSlope, 1.0f}, {kCut, 1.0f}}};
-      const Channels out = test::runThroughEntry(HV_FILTER_PLUGIN, run, in);
+      const HostOptions host{.rate = rate,
+                             .precision = mode % 2 == 1 ? Precision::Double : Precision::Single,
+                             .values = {{kMode, static_cast<float>(mode) / 3.0f}, {kSlope, 1.0f}, {kCut, 1.0f}}};
+      const Channels out = test::HostRig(HV_FILTER_PLUGIN, host).run(in);
       ASSERT_EQ(out.first.size(), in.size());
       EXPECT_TRUE(allFinite(out.first));
       EXPECT_LT(peak(out.first), 0.2f) << rate << " Hz, mode " << mode;
@@ -62,7 +65,7 @@ TEST(FilterEntry, TopCutOffStaysFiniteAndBoundedAtLowRates) {
   }
 }
 
-const std::vector<test::RigSetting> kWorking = {{kCut, 0.3f}, {kMode, 1.0f / 3.0f}, {kSlope, 2.0f / 3.0f}};
+const test::Settings kWorking = {{kCut, 0.3f}, {kMode, 1.0f / 3.0f}, {kSlope, 2.0f / 3.0f}};
 
 TEST(FilterChain, RefreshTakesTheCutOffAtOnceButTheBypassGlides) {
   test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);

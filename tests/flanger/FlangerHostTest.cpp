@@ -8,7 +8,7 @@
 #include "effects/flanger/Window.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::flanger {
 namespace {
@@ -57,12 +57,13 @@ TEST(FlangerAudio, RangeZeroTapsTheImpulseAtTheCentreDelay) {
   } cases[] = {
       {44100.0f, 1.0f, Precision::Single}, {44100.0f, 0.6f, Precision::Double}, {96000.0f, 1.0f, Precision::Single}};
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_FLANGER_PLUGIN, c.rate, {{kRange, 0.0f}, {kFeedback, 0.0f}, {kDepth, c.depth}}, c.precision);
-    ASSERT_TRUE(rig);
+    test::HostRig rig(
+        HV_FLANGER_PLUGIN,
+        {.rate = c.rate, .precision = c.precision, .values = {{kRange, 0.0f}, {kFeedback, 0.0f}, {kDepth, c.depth}}});
+    ASSERT_TRUE(rig.loaded());
     std::vector<float> impulse(2000, 0.0f);
     impulse[0] = 1.0f;
-    const auto out = rig->run(impulse);
+    const auto out = rig.run(impulse);
     const double centre = 2.575 * 0.001 * c.rate;  // the default Delay
     const size_t first = static_cast<size_t>(centre);
     const double share = centre - static_cast<double>(first);
@@ -84,12 +85,12 @@ TEST(FlangerAudio, RangeZeroTapsTheImpulseAtTheCentreDelay) {
 TEST(FlangerAudio, FullFeedbackDecaysByNinetyNinePercentPerPass) {
   for (float feedback : {1.0f, 4.0f}) {
     const float oneMs = std::sqrt(0.9f / 9.9f);
-    const auto rig =
-        test::timedRig(HV_FLANGER_PLUGIN, 48000.0f, {{kRange, 0.0f}, {kFeedback, feedback}, {kDelay, oneMs}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_FLANGER_PLUGIN,
+                      {.rate = 48000.0f, .values = {{kRange, 0.0f}, {kFeedback, feedback}, {kDelay, oneMs}}});
+    ASSERT_TRUE(rig.loaded());
     std::vector<float> impulse(48000, 0.0f);
     impulse[0] = 1.0f;
-    const auto out = rig->run(impulse);
+    const auto out = rig.run(impulse);
     float echo = 0.5f;
     for (size_t k = 0; k < 200; ++k) {
       const size_t at = 48 + 49 * k;
@@ -135,7 +136,7 @@ TEST(FlangerAudio, TransportStartAndRefreshRestartTheSweeps) {
 
 // The Rate pop-up follows the Sync button as the editor shows it.
 TEST(FlangerEditor, RatePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "5.07 Hz");
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/flanger/Parameters.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::flanger {
 namespace {
@@ -59,13 +59,13 @@ TEST(FlangerAudio, RangeSwingsTheDelayAboutTheCentre) {
       {22050.0f, 1.0f, 0.75f},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_FLANGER_PLUGIN, c.rate, {{kFeedback, 0.0f}, {kDelay, c.delay}, {kRange, c.range}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_FLANGER_PLUGIN,
+                      {.rate = c.rate, .values = {{kFeedback, 0.0f}, {kDelay, c.delay}, {kRange, c.range}}});
+    ASSERT_TRUE(rig.loaded());
     const double centre = centreMs(c.delay) * 0.001 * c.rate;
     const double shortest = centre * (1.0 - c.range);
     const double longest = centre * (1.0 + c.range);
-    const test::Channels out = rig->run(ramps(static_cast<size_t>(2.3 * c.rate)));
+    const test::Channels out = rig.run(ramps(static_cast<size_t>(2.3 * c.rate)));
     for (const auto* side : {&out.first, &out.second}) {
       double least = longest * 2.0;
       double largest = 0.0;
@@ -101,11 +101,11 @@ TEST(FlangerAudio, RateAndDelayGlideOverFortyMilliseconds) {
     const std::vector<float> before(in.begin(), in.begin() + boundary);
     const std::vector<float> after(in.begin() + boundary, in.end());
     const auto runAndChange = [&](const test::Settings& settings, int index, float value) {
-      const auto rig = test::timedRig(HV_FLANGER_PLUGIN, rate, settings);
-      if (!rig) return test::Channels{};
-      test::Channels out = rig->run(before);
-      rig->set(index, value);
-      const test::Channels rest = rig->run(after);
+      test::HostRig rig(HV_FLANGER_PLUGIN, {.rate = rate, .values = settings});
+      if (!rig.loaded()) return test::Channels{};
+      test::Channels out = rig.run(before);
+      rig.set(index, value);
+      const test::Channels rest = rig.run(after);
       out.first.insert(out.first.end(), rest.first.begin(), rest.first.end());
       out.second.insert(out.second.end(), rest.second.begin(), rest.second.end());
       return out;

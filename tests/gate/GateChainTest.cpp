@@ -92,14 +92,14 @@ TEST(GateChain, ListenPlaysTheTrimmedKeyEvenWhenBypassed) {
     const Channels out = runKeyed(rig, kSecond / 2, 0.2f, alternating(kSecond / 2, 0.1f));
     EXPECT_NEAR(peak(out.first, kSecond / 4), 0.31623f, 2e-3f) << bypass;
     // The meters again over a block of the steady state.
-    for (int k = 0; k < 6; ++k) rig.plugin.getMeterLevel(k);
+    for (int k = 0; k < 6; ++k) rig.plugin->getMeterLevel(k);
     runKeyed(rig, 512, 0.2f, alternating(512, 0.1f));
     if (bypass == 0.0f) {
       // Input meters show the key, output meters the gated main signal.
-      EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.31623f, 2e-3f);
-      EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutLeft), 0.2f, 1e-3f);
+      EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.31623f, 2e-3f);
+      EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterOutLeft), 0.2f, 1e-3f);
     } else {
-      EXPECT_EQ(rig.plugin.getMeterLevel(kMeterInLeft), 0.0f);  // rest value while bypassed
+      EXPECT_EQ(rig.plugin->getMeterLevel(kMeterInLeft), 0.0f);  // rest value while bypassed
     }
   }
 }
@@ -139,12 +139,12 @@ TEST(GateChain, RefreshJumpsGainsAndThresholdButTheBypassGlides) {
   GateRig rig;
   runKeyed(rig, kSecond / 4, 0.05f, alternating(kSecond / 4, 0.5f));
   rig.set(kInput, 1.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   EXPECT_NEAR(runKeyed(rig, 1, 0.05f, alternating(1, 0.5f)).first[0], 0.5f, 1e-5f);
 
   rig.set(kBypass, 1.0f);
   rig.set(kThresh, 1.0f);  // 0 dB: above the key, so the gate starts closing at once
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const float first = runKeyed(rig, 1, 0.05f, alternating(1, 0.5f)).first[0];
   EXPECT_GT(first, 0.45f);  // still mostly processed: the fade has just begun
 }
@@ -172,7 +172,7 @@ TEST(GateChain, RateFieldsStartAt44100) {
   fresh.setParameter(kRelease, 0.4f);
   fresh.resume();
   GateRig at44100;
-  GateRig at96000(96000.0f);
+  GateRig at96000({.rate = 96000.0f});
   for (GateRig* rig : {&at44100, &at96000}) {
     rig->set(kAttack, 0.7f);
     rig->set(kRelease, 0.4f);

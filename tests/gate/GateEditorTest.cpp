@@ -10,8 +10,7 @@
 namespace hv::gate {
 namespace {
 
-using test::EntryRig;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 constexpr CPoint kThreshKnob{144, 64};
 constexpr CPoint kLowRangeSwitch{100, 76};
@@ -34,7 +33,7 @@ TEST(GateEditorTest, FourMetersAndTheScaleImagesFollowLoMeter) {
   ASSERT_EQ(images.size(), 2u);
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
   rig.plugin->setParameter(kLoMeter, 0.0f);
-  rig.process(0.5f, 512);
+  rig.runSteady(0.5f, 512);
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 0.0f);
   const auto& meters = rig.editor()->getLevelMeters();
@@ -55,7 +54,7 @@ TEST(GateEditorTest, LevelMetersFollowTheirChannels) {
 
 TEST(GateEditorEntryTest, DragOnThreshAutomatesIt) {
   for (const char* path : {HV_GATE_PLUGIN, HV_EXPANDER_PLUGIN}) {
-    EntryRig rig(path);
+    test::EditorRig<test::HostRig> rig(path);
     ASSERT_TRUE(rig.plugin);
     rig.open();
     SCOPED_TRACE(path);

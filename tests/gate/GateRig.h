@@ -6,12 +6,12 @@
 
 #include "effects/expander/Plugin.h"
 #include "effects/gate/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::test {
 
-using GateRig = EffectRig<gate::Plugin>;
-using ExpanderRig = EffectRig<expander::Plugin>;
+using GateRig = InProcessRig<gate::Plugin>;
+using ExpanderRig = InProcessRig<expander::Plugin>;
 
 inline std::vector<float> constant(size_t frames, float value) { return std::vector<float>(frames, value); }
 

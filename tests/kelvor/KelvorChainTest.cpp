@@ -13,8 +13,9 @@
 namespace hv::kelvor {
 namespace {
 
-using test::EntryRun;
+using test::HostOptions;
 using test::kEveryRate;
+using test::Precision;
 using namespace test::signals;
 
 TEST(KelvorEntry, NoTiltPassesEverySampleUnchangedAtEveryRateInBothPrecisions) {
@@ -22,8 +23,9 @@ TEST(KelvorEntry, NoTiltPassesEverySampleUnchangedAtEveryRateInBothPrecisions) {
   for (float rate : kEveryRate) {
     for (bool wide : {false, true}) {
       for (float pivot : {0.0f, 1.0f}) {
-        const EntryRun run{.rate = rate, .wide = wide, .settings = {{kFreq, pivot}}};
-        EXPECT_EQ(test::runThroughEntry(HV_KELVOR_PLUGIN, run, in), Channels(in, in)) << rate << " " << wide;
+        const HostOptions host{
+            .rate = rate, .precision = wide ? Precision::Double : Precision::Single, .values = {{kFreq, pivot}}};
+        EXPECT_EQ(test::HostRig(HV_KELVOR_PLUGIN, host).run(in), Channels(in, in)) << rate << " " << wide;
       }
     }
   }
@@ -37,12 +39,14 @@ TEST(KelvorEntry, TheTiltFollowsTheOnePoleSplitAtEveryRate) {
   const Case cases[] = {{0.5f, 1.0f}, {0.5f, 0.0f}, {1.0f, 0.8f}, {0.0f, 0.3f}};
   for (const Case& c : cases) {
     for (size_t r = 0; r < std::size(kEveryRate); ++r) {
-      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1, .settings = {{kFreq, c.freq}, {kGain, c.gain}}};
+      const HostOptions host{.rate = kEveryRate[r],
+                             .precision = r % 2 == 1 ? Precision::Double : Precision::Single,
+                             .values = {{kFreq, c.freq}, {kGain, c.gain}}};
       for (double hz : {30.0, 1000.0, 5000.0, 20000.0}) {
-        if (hz > 0.45 * run.rate) continue;
-        const double expected = tiltResponse(hz, run.rate, pivotHz(c.freq), tilt(c.gain));
-        EXPECT_NEAR(test::entryGain(HV_KELVOR_PLUGIN, run, hz), expected, expected * 0.004)
-            << "Freq " << c.freq << ", Gain " << c.gain << ", rate " << run.rate << ", " << hz << " Hz";
+        if (hz > 0.45 * host.rate) continue;
+        const double expected = tiltResponse(hz, host.rate, pivotHz(c.freq), tilt(c.gain));
+        EXPECT_NEAR(test::entryGain(HV_KELVOR_PLUGIN, host, hz), expected, expected * 0.004)
+            << "Freq " << c.freq << ", Gain " << c.gain << ", rate " << host.rate << ", " << hz << " Hz";
       }
     }
   }
@@ -52,16 +56,16 @@ TEST(KelvorEntry, TheTiltFollowsTheOnePoleSplitAtEveryRate) {
 // lows, +8.8 dB at the pivot, and only about -6 dB at 20 kHz, since the
 // one-pole keeps part of the signal up to half the rate.
 TEST(KelvorEntry, FullTiltIsTwelveDecibelsBelowAndAboutSixAtTheTop) {
-  const EntryRun run{.rate = 44100.0f, .wide = false, .settings = {{kGain, 1.0f}}};
+  const HostOptions host{.rate = 44100.0f, .values = {{kGain, 1.0f}}};
   const struct {
     double hz;
     double db;
   } figures[] = {{30.0, 12.0}, {1000.0, 8.8}, {5000.0, -1.3}, {10000.0, -4.7}, {20000.0, -6.0}};
   for (const auto& f : figures)
-    EXPECT_NEAR(test::decibels(test::entryGain(HV_KELVOR_PLUGIN, run, f.hz, 0.05)), f.db, 0.1) << f.hz;
+    EXPECT_NEAR(test::decibels(test::entryGain(HV_KELVOR_PLUGIN, host, f.hz, 0.05)), f.db, 0.1) << f.hz;
 }
 
-using KelvorRig = test::EffectRig<Plugin>;
+using KelvorRig = test::InProcessRig<Plugin>;
 
 // The filters keep no tilt range until the host's first rate; the rate then
 // reaches both, and their states stay through a change of rate.
@@ -76,14 +80,14 @@ TEST(KelvorChain, TheRateSetsTheTiltRangeAndKeepsTheState) {
   KelvorRig rig;
   rig.set(kGain, 1.0f);
   rig.run(noise(1000));
-  const float state = rig.plugin.leftFilter().lowState;
+  const float state = rig.plugin->leftFilter().lowState;
   ASSERT_NE(state, 0.0f);
-  rig.plugin.setSampleRate(48000.0f);
-  EXPECT_EQ(rig.plugin.leftFilter().lowState, state);
-  EXPECT_EQ(rig.plugin.leftFilter().sampleRate, 48000.0f);
+  rig.plugin->setSampleRate(48000.0f);
+  EXPECT_EQ(rig.plugin->leftFilter().lowState, state);
+  EXPECT_EQ(rig.plugin->leftFilter().sampleRate, 48000.0f);
 }
 
-const std::vector<test::RigSetting> kWorking = {{kInput, 0.7f}, {kFreq, 0.8f}, {kGain, 0.9f}};
+const test::Settings kWorking = {{kInput, 0.7f}, {kFreq, 0.8f}, {kGain, 0.9f}};
 
 TEST(KelvorChain, RefreshTakesInputPivotAndTiltAtOnceButTheBypassGlides) {
   test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);

@@ -4,13 +4,13 @@
 // without allocation.
 #include "core/Laws.h"
 #include "effects/limiter/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::test {
 namespace {
 
 using namespace limiter;
-using LimiterRig = EffectRig<Plugin>;
+using LimiterRig = InProcessRig<Plugin>;
 
 constexpr size_t kDelay = 66;  // at 44.1 kHz
 // Every meter silent, the gain meter at no reduction.
@@ -73,8 +73,8 @@ TEST(LimiterChain, InputGainFollowsItsLaw) {
     rig.set(kInput, c.input);
     rig.set(kThresh, 1.0f);
     rig.run(std::vector<float>(1024, 0.01f));
-    EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.01f * c.gain, 1e-6f) << c.input;
-    EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutRight), 0.01f * c.gain, 1e-6f) << c.input;
+    EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.01f * c.gain, 1e-6f) << c.input;
+    EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterOutRight), 0.01f * c.gain, 1e-6f) << c.input;
   }
 }
 
@@ -82,16 +82,16 @@ TEST(LimiterChain, GainMeterShowsReductionAndRestsInSilence) {
   LimiterRig rig;
   rig.set(kThresh, 0.5f);
   rig.run(sine(4096, 1000.0f, 0.9f));
-  EXPECT_LT(rig.plugin.getMeterLevel(kMeterGain), 0.6f);
-  EXPECT_GT(rig.plugin.getMeterLevel(kMeterInLeft), 0.89f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(5), 0.0f);  // never fed
+  EXPECT_LT(rig.plugin->getMeterLevel(kMeterGain), 0.6f);
+  EXPECT_GT(rig.plugin->getMeterLevel(kMeterInLeft), 0.89f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(5), 0.0f);  // never fed
   // Once the look-ahead holds only silence the limiter reports unity gain,
   // although its envelope is still recovering.
   rig.run(std::vector<float>(512, 0.0f));
-  rig.plugin.getMeterLevel(kMeterGain);
+  rig.plugin->getMeterLevel(kMeterGain);
   rig.run(std::vector<float>(512, 0.0f));
-  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterGain), 1.0f);
-  EXPECT_LT(rig.plugin.lookahead().env, 0.99f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(kMeterGain), 1.0f);
+  EXPECT_LT(rig.plugin->lookahead().env, 0.99f);
 }
 
 // Bypass from the first frame: the fade holds exactly 1, so the output is the
@@ -137,7 +137,7 @@ TEST(LimiterChain, RefreshCutsTheGlideExceptTheBypassFade) {
     rig->set(kInput, 1.0f);
     rig->set(kBypass, 1.0f);
   }
-  refreshed.plugin.refreshParameters();
+  refreshed.plugin->refreshParameters();
   const std::vector<float> level(64, 0.01f);
   const auto out = refreshed.run(level);
   gliding.run(level);
@@ -146,8 +146,8 @@ TEST(LimiterChain, RefreshCutsTheGlideExceptTheBypassFade) {
   // Bypassed meters read their rest values: switch it off to read them.
   refreshed.set(kBypass, 0.0f);
   gliding.set(kBypass, 0.0f);
-  EXPECT_NEAR(refreshed.plugin.getMeterLevel(kMeterInLeft), 0.1f, 1e-6f);
-  EXPECT_LT(gliding.plugin.getMeterLevel(kMeterInLeft), 0.05f);
+  EXPECT_NEAR(refreshed.plugin->getMeterLevel(kMeterInLeft), 0.1f, 1e-6f);
+  EXPECT_LT(gliding.plugin->getMeterLevel(kMeterInLeft), 0.05f);
 }
 
 // 0.01^(1000 / (ms * rate)): 50 ms at Release 0, 1000 ms at 1, at 44.1 kHz
@@ -155,15 +155,15 @@ TEST(LimiterChain, RefreshCutsTheGlideExceptTheBypassFade) {
 TEST(LimiterChain, ReleaseChangesAtTheNextBlock) {
   LimiterRig rig;
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99791367f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->lookahead().releaseCoef, 0.99791367f, 2e-7f);
   rig.set(kRelease, 1.0f);
-  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99791367f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->lookahead().releaseCoef, 0.99791367f, 2e-7f);
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99989558f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->lookahead().releaseCoef, 0.99989558f, 2e-7f);
 
-  rig.plugin.setSampleRate(96000.0f);
+  rig.plugin->setSampleRate(96000.0f);
   rig.run(std::vector<float>(64, 0.0f));
-  EXPECT_NEAR(rig.plugin.lookahead().releaseCoef, 0.99995203f, 2e-7f);
+  EXPECT_NEAR(rig.plugin->lookahead().releaseCoef, 0.99995203f, 2e-7f);
 }
 
 // A stray NaN or infinity passes through the delay once; the limiter then works on.

@@ -11,9 +11,8 @@
 namespace hv::limiter {
 namespace {
 
-using test::EntryRig;
 using test::shownValues;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 constexpr CPoint kThresholdKnob{144, 64};
 constexpr CPoint kInputScaleImage{228, 116};
@@ -67,7 +66,7 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   // Quiet: no reduction; each level meter shows its own channel.
   test::expectLevelMetersFollowTheirChannels(rig);
   EXPECT_EQ(reduction->getShownValue(), 1.0f);
-  rig.process(0.5f, 512);
+  rig.runSteady(0.5f, 512);
   rig.idle();
   const std::vector<float> normal = shownValues(meters);
   for (float shown : normal) EXPECT_GT(shown, 0.5f);
@@ -75,14 +74,14 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   // The 2 dB scale: half as many dark LEDs.
   rig.click(kInputScaleImage.h, kInputScaleImage.v);
   EXPECT_EQ(rig.plugin->getParameter(kLoMeter), 1.0f);
-  rig.process(0.5f, 512);
+  rig.runSteady(0.5f, 512);
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
   test::expectHalfTheDarkLeds(meters, normal);
 
   // Over full scale at the input: its lights; the limiter holds the output
   // at the ceiling, so the output lights stay dark, and the reduction bar grows.
-  rig.process(4.0f, 4096);  // 12 dB of reduction
+  rig.runSteady(4.0f, 4096);  // 12 dB of reduction
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 1.0f);
   EXPECT_EQ(lights[1]->getValue(), 1.0f);
@@ -93,13 +92,13 @@ TEST(LimiterEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
 }
 
 TEST(LimiterEditorTest, AtScale150TheWindowAndTheBypassSwitchGrowByHalf) {
-  Rig rig("scalingFactor=1.5\r\n");
+  Rig rig({.settingsFile = "scalingFactor=1.5\r\n"});
   rig.expectWindow(624, 360);
   EXPECT_EQ(rig.editor()->getControl(kBypass)->getViewSize(), CRect(576, 12, 612, 48));
 }
 
 TEST(LimiterEditorEntryTest, DragOnTheThresholdAutomatesIt) {
-  EntryRig rig(HV_LIMITER_PLUGIN);
+  test::EditorRig<test::HostRig> rig(HV_LIMITER_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   test::expectDragAutomates(rig, kThresholdKnob, 50, kThresh, 0.75f);

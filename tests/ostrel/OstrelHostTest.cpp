@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "tests/ostrel/NoiseMeasures.h"
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

@@ -4,8 +4,8 @@
 // bypassed.
 #include <cmath>
 
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "effects/phaser/Window.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::phaser {
 namespace {
@@ -110,15 +110,16 @@ TEST(PhaserAudio, StoredValuesBeyondTheRangePlayAsItsEnds) {
     test::Settings atTheEnd = wide;
     stored.emplace_back(c.index, c.stored);
     atTheEnd.emplace_back(c.index, c.end);
-    const auto out = test::timedRig(HV_PHASER_PLUGIN, 22050.0f, stored)->run(in);
-    EXPECT_EQ(out, test::timedRig(HV_PHASER_PLUGIN, 22050.0f, atTheEnd)->run(in)) << c.index << " " << c.stored;
+    const auto out = test::HostRig(HV_PHASER_PLUGIN, {.rate = 22050.0f, .values = stored}).run(in);
+    EXPECT_EQ(out, test::HostRig(HV_PHASER_PLUGIN, {.rate = 22050.0f, .values = atTheEnd}).run(in))
+        << c.index << " " << c.stored;
     EXPECT_LE(test::peak(out.first), 1.41254f);  // the forced clip
   }
 }
 
 // The Rate pop-up follows the Sync button as the editor shows it.
 TEST(PhaserEditor, RatePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {52, 84}, "1/2T", "2.51 Hz");
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "effects/phaser/Parameters.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::phaser {
 namespace {
@@ -64,13 +64,13 @@ TEST(PhaserAudio, SweepRisesAndFallsExponentially) {
   for (const auto& c : cases) {
     test::Settings settings = kChainAlone;
     settings.insert(settings.end(), {{kRate, c.rateValue}, {kRange, c.range}});
-    const auto rig = test::timedRig(HV_PHASER_PLUGIN, c.rate, settings);
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_PHASER_PLUGIN, {.rate = c.rate, .values = settings});
+    ASSERT_TRUE(rig.loaded());
     const double r = rangeFactorOf(c.range);
     const double rightHz = freeRateHz(c.rateValue);
     const double leftHz = freeRateHz(0.9 * c.rateValue);
     const size_t frames = static_cast<size_t>(1.1 / leftHz * c.rate);
-    const test::Channels out = rig->run(impulses(frames, c.spacing));
+    const test::Channels out = rig.run(impulses(frames, c.spacing));
     for (size_t n = 0; n < frames; n += c.spacing) {
       for (const auto& [sweepHz, y] : {std::pair{rightHz, out.second[n]}, std::pair{leftHz, out.first[n]}}) {
         const double x = std::fmod(2.0 * sweepHz * static_cast<double>(n) / c.rate, 2.0);
@@ -99,14 +99,14 @@ TEST(PhaserAudio, FeedbackAndDepthGlideOverFortyMilliseconds) {
     const auto noise = test::noise(2048 + 6 * timeConstant, 0.5f, 11);
     const std::vector<float> before(noise.begin(), noise.begin() + 2048);
     const std::vector<float> after(noise.begin() + 2048, noise.end());
-    const auto gliding = test::timedRig(HV_PHASER_PLUGIN, rate, {{kDepth, 0.0f}});
-    const auto full = test::timedRig(HV_PHASER_PLUGIN, rate, {{kDepth, 1.0f}});
-    ASSERT_TRUE(gliding && full);
-    gliding->run(before);
-    full->run(before);
-    gliding->set(kDepth, 1.0f);
-    const auto mixed = gliding->run(after).second;
-    const auto chain = full->run(after).second;
+    test::HostRig gliding(HV_PHASER_PLUGIN, {.rate = rate, .values = {{kDepth, 0.0f}}});
+    test::HostRig full(HV_PHASER_PLUGIN, {.rate = rate, .values = {{kDepth, 1.0f}}});
+    ASSERT_TRUE(gliding.loaded() && full.loaded());
+    gliding.run(before);
+    full.run(before);
+    gliding.set(kDepth, 1.0f);
+    const auto mixed = gliding.run(after).second;
+    const auto chain = full.run(after).second;
     for (size_t k = 0; k < after.size(); ++k) {
       if (std::fabs(chain[k] - after[k]) < 0.1f) continue;
       ASSERT_NEAR((mixed[k] - after[k]) / (chain[k] - after[k]), covered(k), 1e-4) << rate << " Depth, frame " << k;
@@ -115,17 +115,17 @@ TEST(PhaserAudio, FeedbackAndDepthGlideOverFortyMilliseconds) {
     test::Settings slowest = kChainAlone;
     slowest.insert(slowest.end(), {{kRate, 0.0f}, {kRange, 0.0f}});
     for (size_t k : {size_t{0}, size_t{50}, timeConstant - 2, 3 * timeConstant}) {
-      const auto looped = test::timedRig(HV_PHASER_PLUGIN, rate, slowest);
-      const auto open = test::timedRig(HV_PHASER_PLUGIN, rate, slowest);
-      ASSERT_TRUE(looped && open);
+      test::HostRig looped(HV_PHASER_PLUGIN, {.rate = rate, .values = slowest});
+      test::HostRig open(HV_PHASER_PLUGIN, {.rate = rate, .values = slowest});
+      ASSERT_TRUE(looped.loaded() && open.loaded());
       const std::vector<float> silence(2048, 0.0f);
-      looped->run(silence);
-      open->run(silence);
-      looped->set(kFeedback, 1.0f);
+      looped.run(silence);
+      open.run(silence);
+      looped.set(kFeedback, 1.0f);
       std::vector<float> probe = impulseAt(k);
       probe.push_back(0.0f);
-      const auto withLoop = looped->run(probe).first;
-      const auto without = open->run(probe).first;
+      const auto withLoop = looped.run(probe).first;
+      const auto without = open.run(probe).first;
       const double gain = (withLoop[k + 1] - without[k + 1]) / (static_cast<double>(without[k]) * without[k]);
       EXPECT_NEAR(gain, 0.95 * covered(k + 1), 1e-5) << rate << " Feedback, frame " << k + 1;
     }
@@ -143,13 +143,13 @@ TEST(PhaserAudio, SweepSettingsChangeInFullAtTheNextBlock) {
   const size_t boundary = 4096;
   test::Settings settings = kChainAlone;
   settings.insert(settings.end(), {{kRate, slowValue}, {kRange, 0.0f}});
-  const auto rig = test::timedRig(HV_PHASER_PLUGIN, rate, settings);
-  ASSERT_TRUE(rig);
-  rig->run(std::vector<float>(boundary, 0.0f));
-  rig->set(kStages, 0.2f);
-  rig->set(kRange, 1.0f);
-  rig->set(kRate, fastValue);
-  const test::Channels out = rig->run(impulses(3000, 1024));
+  test::HostRig rig(HV_PHASER_PLUGIN, {.rate = rate, .values = settings});
+  ASSERT_TRUE(rig.loaded());
+  rig.run(std::vector<float>(boundary, 0.0f));
+  rig.set(kStages, 0.2f);
+  rig.set(kRange, 1.0f);
+  rig.set(kRate, fastValue);
+  const test::Channels out = rig.run(impulses(3000, 1024));
   // log(f / 100 Hz): the slow factor of 2 up to the boundary, then the fast
   // factor of 20.
   const double atBoundary = std::log(2.0) * 2.0 * freeRateHz(slowValue) * boundary / rate;
@@ -175,7 +175,7 @@ TEST(PhaserAudio, ChangesWithinABlockWaitForTheNextBlock) {
   constexpr float kFour = 0.2f;
   // The long block with `automate` running beside it, then Stages 12 for
   // the next block.
-  const auto blockAndNext = [&](test::TimedRig& rig, bool automate) {
+  const auto blockAndNext = [&](test::HostRig& rig, bool automate) {
     std::vector<float> left = noise, right = noise;
     std::vector<std::vector<float>> block(2, std::vector<float>(noise.size()));
     float* in[] = {left.data(), right.data()};
@@ -187,21 +187,21 @@ TEST(PhaserAudio, ChangesWithinABlockWaitForTheNextBlock) {
     });
     // The automation is under way before the block begins.
     while (automate && rounds.load() == 0) std::this_thread::yield();
-    rig.instance().process(in, out, static_cast<VstInt32>(noise.size()));
+    rig.plugin->process(in, out, static_cast<VstInt32>(noise.size()));
     done = true;
     automation.join();
     rig.set(kStages, 1.0f);
-    return std::pair{block, test::processBlock<float>(rig.instance(), {next, next})};
+    return std::pair{block, test::processBlock<float>(*rig.plugin, {next, next})};
   };
-  const auto automated = test::timedRig(HV_PHASER_PLUGIN, rate, settings);
-  const auto atTwo = test::timedRig(HV_PHASER_PLUGIN, rate, settings);
-  const auto atFour = test::timedRig(HV_PHASER_PLUGIN, rate, settings);
-  ASSERT_TRUE(automated && atTwo && atFour);
-  atFour->set(kStages, kFour);
-  const auto expectedTwo = blockAndNext(*atTwo, false);
-  const auto expectedFour = blockAndNext(*atFour, false);
+  test::HostRig automated(HV_PHASER_PLUGIN, {.rate = rate, .values = settings});
+  test::HostRig atTwo(HV_PHASER_PLUGIN, {.rate = rate, .values = settings});
+  test::HostRig atFour(HV_PHASER_PLUGIN, {.rate = rate, .values = settings});
+  ASSERT_TRUE(automated.loaded() && atTwo.loaded() && atFour.loaded());
+  atFour.set(kStages, kFour);
+  const auto expectedTwo = blockAndNext(atTwo, false);
+  const auto expectedFour = blockAndNext(atFour, false);
   ASSERT_TRUE(expectedTwo.first != expectedFour.first);
-  const auto out = blockAndNext(*automated, true);
+  const auto out = blockAndNext(automated, true);
   EXPECT_TRUE(out == expectedTwo || out == expectedFour);
 }
 
@@ -220,26 +220,26 @@ TEST(PhaserAudio, TransportStartKeepsTheStagesAndTheDirection) {
   const double rightStep = std::log(20.0) * 2.0 * freeRateHz(1.0) / rate;
   const double leftStep = std::log(20.0) * 2.0 * freeRateHz(0.9) / rate;
   for (size_t k : {size_t{1}, size_t{64}}) {
-    const auto rig = test::timedRig(HV_PHASER_PLUGIN, rate, fastest);
-    ASSERT_TRUE(rig);
-    rig->run(std::vector<float>(2560, 0.0f));
-    rig->startTransport();
-    const test::Channels out = rig->run(impulseAt(k));
+    test::HostRig rig(HV_PHASER_PLUGIN, {.rate = rate, .values = fastest});
+    ASSERT_TRUE(rig.loaded());
+    rig.run(std::vector<float>(2560, 0.0f));
+    rig.startTransport();
+    const test::Channels out = rig.run(impulseAt(k));
     EXPECT_NEAR(std::log(breakHz(out.second[k], rate) / 100.0) / rightStep, static_cast<double>(k) - 2.0, 0.05) << k;
     EXPECT_NEAR(std::log(breakHz(out.first[k], rate) / 100.0) / leftStep, static_cast<double>(k), 0.05) << k;
   }
 
   const test::Settings ringing = {{kDepth, 1.0f}, {kFeedback, 1.0f}, {kStages, 1.0f}, {kRate, 0.0f}};
-  const auto restarted = test::timedRig(HV_PHASER_PLUGIN, rate, ringing);
-  const auto playedOn = test::timedRig(HV_PHASER_PLUGIN, rate, ringing);
-  ASSERT_TRUE(restarted && playedOn);
+  test::HostRig restarted(HV_PHASER_PLUGIN, {.rate = rate, .values = ringing});
+  test::HostRig playedOn(HV_PHASER_PLUGIN, {.rate = rate, .values = ringing});
+  ASSERT_TRUE(restarted.loaded() && playedOn.loaded());
   const auto noise = test::noise(64, 0.05f, 14);
-  restarted->run(noise);
-  playedOn->run(noise);
-  restarted->startTransport();
+  restarted.run(noise);
+  playedOn.run(noise);
+  restarted.startTransport();
   const std::vector<float> silence(2048, 0.0f);
-  const auto tail = restarted->run(silence).first;
-  const auto reference = playedOn->run(silence).first;
+  const auto tail = restarted.run(silence).first;
+  const auto reference = playedOn.run(silence).first;
   const float loudest = test::peak(reference);
   EXPECT_GT(loudest, 0.05f);
   for (size_t n = 0; n < tail.size(); ++n) ASSERT_NEAR(tail[n], reference[n], 2e-3f * loudest) << n;

@@ -13,14 +13,15 @@
 namespace hv::plenvik {
 namespace {
 
-using test::EntryRun;
-using test::EntrySetting;
+using test::HostOptions;
 using test::kEveryRate;
+using test::Precision;
+using test::Setting;
 using namespace test::signals;
 
 struct GainsCase {
   BandGains gains;
-  std::vector<EntrySetting> settings;
+  std::vector<Setting> settings;
 };
 
 // At the defaults the sum is flat in level (an all-pass, so not the input
@@ -33,13 +34,14 @@ TEST(PlenvikEntry, TheBandsFollowTheirGainsAtEveryRate) {
   };
   for (const GainsCase& c : cases) {
     for (size_t r = 0; r < std::size(kEveryRate); ++r) {
-      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1, .settings = c.settings};
+      const HostOptions host{
+          .rate = kEveryRate[r], .precision = r % 2 == 1 ? Precision::Double : Precision::Single, .values = c.settings};
       for (double hz : {60.0, 250.0, 800.0, 2500.0, 9000.0}) {
-        if (hz > 0.45 * run.rate) continue;
-        const double expected = isolatorGain(hz, run.rate, 250.0, 2500.0, c.gains);
-        EXPECT_NEAR(test::entryGain(HV_PLENVIK_PLUGIN, run, hz), expected, 0.002 + expected * 0.004)
-            << "gains " << c.gains.low << "/" << c.gains.mid << "/" << c.gains.high << ", rate " << run.rate
-            << ", " << hz << " Hz";
+        if (hz > 0.45 * host.rate) continue;
+        const double expected = isolatorGain(hz, host.rate, 250.0, 2500.0, c.gains);
+        EXPECT_NEAR(test::entryGain(HV_PLENVIK_PLUGIN, host, hz), expected, 0.002 + expected * 0.004)
+            << "gains " << c.gains.low << "/" << c.gains.mid << "/" << c.gains.high << ", rate " << host.rate << ", "
+            << hz << " Hz";
       }
     }
   }
@@ -79,9 +81,11 @@ TEST(PlenvikEntry, TopCrossoversStayFiniteAndBoundedAtLowRates) {
   const std::vector<float> in = noise(64000, 0.02f);
   for (float rate : test::kLowRates) {
     for (bool wide : {false, true}) {
-      const EntryRun run{.rate = rate, .wide = wide,
-                         .settings = {{kFreqLo, 1.0f}, {kFreqHi, 1.0f}, {kGainLo, 1.0f}, {kGainMid, 1.0f}, {kGainHi, 1.0f}}};
-      const Channels out = test::runThroughEntry(HV_PLENVIK_PLUGIN, run, in);
+      const HostOptions host{
+          .rate = rate,
+          .precision = wide ? Precision::Double : Precision::Single,
+          .values = {{kFreqLo, 1.0f}, {kFreqHi, 1.0f}, {kGainLo, 1.0f}, {kGainMid, 1.0f}, {kGainHi, 1.0f}}};
+      const Channels out = test::HostRig(HV_PLENVIK_PLUGIN, host).run(in);
       ASSERT_EQ(out.first.size(), in.size());
       EXPECT_LT(peak(out.first), 0.2f) << rate;
       EXPECT_GT(peak(out.first, 32000), 0.01f) << rate;
@@ -89,8 +93,7 @@ TEST(PlenvikEntry, TopCrossoversStayFiniteAndBoundedAtLowRates) {
   }
 }
 
-const std::vector<test::RigSetting> kWorking = {
-    {kInput, 0.7f}, {kGainLo, 0.9f}, {kGainHi, 0.2f}, {kFreqLo, 0.5f}, {kFreqHi, 0.8f}};
+const test::Settings kWorking = {{kInput, 0.7f}, {kGainLo, 0.9f}, {kGainHi, 0.2f}, {kFreqLo, 0.5f}, {kFreqHi, 0.8f}};
 
 TEST(PlenvikChain, RefreshTakesGainsAndCrossoversAtOnceButTheBypassGlides) {
   test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);

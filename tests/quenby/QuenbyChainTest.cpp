@@ -25,7 +25,7 @@ TEST(QuenbyChain, AtTheDefaultsTheBandsAddUpToTheInputLevel) {
   for (float hz : {60.0f, 1000.0f, 2000.0f, 5000.0f, 10000.0f, 16000.0f}) {
     QuenbyRig rig;
     EXPECT_NEAR(settledPeak(rig, hz), 0.5f, 0.005f) << hz;
-    EXPECT_EQ(rig.plugin.getMeterLevel(kMeterGain), 1.0f) << hz;
+    EXPECT_EQ(rig.plugin->getMeterLevel(kMeterGain), 1.0f) << hz;
   }
 }
 
@@ -49,7 +49,7 @@ TEST(QuenbyChain, OnlyTheMidBandIsCompressed) {
   QuenbyRig rig;
   compressHard(rig);
   settledPeak(rig, kMidHz);
-  EXPECT_LT(rig.plugin.getMeterLevel(kMeterGain), 0.001f);
+  EXPECT_LT(rig.plugin->getMeterLevel(kMeterGain), 0.001f);
 }
 
 TEST(QuenbyChain, AmountZeroOrBelowLeavesTheMidBandAlone) {
@@ -63,7 +63,7 @@ TEST(QuenbyChain, AmountZeroOrBelowLeavesTheMidBandAlone) {
     rig.set(kThresh, 0.0f);
     rig.set(kAmount, amount);
     EXPECT_EQ(rig.run(in), expected) << amount;
-    EXPECT_EQ(rig.plugin.getMeterLevel(kMeterGain), 1.0f) << amount;
+    EXPECT_EQ(rig.plugin->getMeterLevel(kMeterGain), 1.0f) << amount;
   }
 }
 
@@ -74,9 +74,9 @@ TEST(QuenbyChain, SlopeLawAtItsEnds) {
   // Stored values below 0 read as 0, NaN as the default (0.5).
   QuenbyRig rig;
   rig.set(kAmount, -0.2f);
-  EXPECT_EQ(rig.plugin.units(kAmount), 1.0f);
+  EXPECT_EQ(rig.plugin->units(kAmount), 1.0f);
   rig.set(kAmount, std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(rig.plugin.units(kAmount), compressorSlope(0.5f));
+  EXPECT_EQ(rig.plugin->units(kAmount), compressorSlope(0.5f));
 }
 
 TEST(QuenbyChain, EdgesInEitherOrderGiveTheSameBand) {
@@ -118,11 +118,11 @@ TEST(QuenbyChain, ListenGivesTheCompressedMidBandAloneAndItsMeters) {
   mid.set(kAmount, 0.0f);  // no reduction: the band itself
   const auto tone = sine(20000, kMidHz, 0.5f);
   mid.run({tone.begin(), tone.begin() + kSettled});
-  mid.plugin.getMeterLevel(kMeterOutLeft);  // past the onset
+  mid.plugin->getMeterLevel(kMeterOutLeft);  // past the onset
   const float band = peak(mid.run({tone.begin() + kSettled, tone.end()}).first);
   EXPECT_GT(band, 0.45f);
   EXPECT_LT(band, 0.5f);
-  EXPECT_EQ(mid.plugin.getMeterLevel(kMeterOutLeft), band);
+  EXPECT_EQ(mid.plugin->getMeterLevel(kMeterOutLeft), band);
   mid.set(kAmount, 1.0f);
   EXPECT_LT(settledPeak(mid, kMidHz), 0.05f);
 
@@ -149,13 +149,13 @@ TEST(QuenbyChain, MetersReadTheGainedInputTheOutputAndTheSmallestGain) {
   QuenbyRig rig;
   rig.set(kInput, 1.0f);  // +20 dB
   rig.run(std::vector<float>(4000, 0.05f));
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInRight), 0.5f, 1e-6f);
-  rig.plugin.getMeterLevel(kMeterOutLeft);  // past the filters' step overshoot
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInRight), 0.5f, 1e-6f);
+  rig.plugin->getMeterLevel(kMeterOutLeft);  // past the filters' step overshoot
   rig.run(std::vector<float>(4000, 0.05f));
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutLeft), 0.5f, 1e-3f);  // DC passes the low band
-  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterGain), 1.0f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(5), 0.0f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterOutLeft), 0.5f, 1e-3f);  // DC passes the low band
+  EXPECT_EQ(rig.plugin->getMeterLevel(kMeterGain), 1.0f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(5), 0.0f);
 }
 
 TEST(QuenbyChain, SmoothersJumpAfterARateChangeAndARefreshButTheFadeGlides) {
@@ -163,21 +163,21 @@ TEST(QuenbyChain, SmoothersJumpAfterARateChangeAndARefreshButTheFadeGlides) {
   rig.run(std::vector<float>(100, 0.1f));
   rig.set(kInput, 1.0f);
   rig.run({0.1f});
-  EXPECT_LT(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f);  // glides
-  rig.plugin.refreshParameters();
+  EXPECT_LT(rig.plugin->getMeterLevel(kMeterInLeft), 0.5f);  // glides
+  rig.plugin->refreshParameters();
   rig.run({0.1f});
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 1.0f, 1e-6f);  // at once
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 1.0f, 1e-6f);  // at once
   rig.set(kInput, 0.0f);
-  rig.plugin.setSampleRate(48000.0f);
+  rig.plugin->setSampleRate(48000.0f);
   rig.run({0.1f});
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.01f, 1e-8f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.01f, 1e-8f);
 
   // The bypass fade keeps gliding through a refresh.
   QuenbyRig fade;
   fade.set(kInput, 0.0f);  // processed DC: a tenth of the dry one
   fade.run(std::vector<float>(8000, 0.1f));
   fade.set(kBypass, 1.0f);
-  fade.plugin.refreshParameters();
+  fade.plugin->refreshParameters();
   const float first = fade.run({0.1f}).first[0];
   EXPECT_GT(first, 0.0101f);
   EXPECT_LT(first, 0.02f);
@@ -188,7 +188,7 @@ TEST(QuenbyChain, SmoothersJumpAfterARateChangeAndARefreshButTheFadeGlides) {
 TEST(QuenbyChain, BeforeTheFirstRateItRunsAtFortyFourPointOneKilohertz) {
   const auto in = noise(6000, 0.9f);
   const auto render = [&](float rate) {
-    QuenbyRig rig(rate);
+    QuenbyRig rig({.rate = rate});
     compressHard(rig);
     rig.set(kAttack, 0.5f);
     rig.set(kRelease, 0.5f);
@@ -223,7 +223,7 @@ TEST(QuenbyChain, StaysFiniteWithEdgesAboveNyquistAndAfterABadSample) {
   } cases[] = {{22050.0f, 0.0f, 1.0f}, {22050.0f, 1.0f, 1.0f}, {44100.0f, 0.48074985f, 1.0f},
                {192000.0f, 0.0f, 0.0f}};
   for (const auto& c : cases) {
-    QuenbyRig rig(c.rate);
+    QuenbyRig rig({.rate = c.rate});
     rig.set(kFreqLo, c.freqLo);
     rig.set(kFreqHi, c.freqHi);
     rig.set(kThresh, 0.3f);

@@ -10,9 +10,8 @@
 namespace hv::quenby {
 namespace {
 
-using test::EntryRig;
 using test::shownValues;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 constexpr CPoint kThresholdKnob{144, 64};
 
@@ -33,7 +32,7 @@ TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   // A low tone passes at full level and leaves the mid band's gain alone;
   // each level meter shows its own channel.
   test::expectLevelMetersFollowTheirChannels(rig, kLowHz);
-  rig.process(sine(4096, kLowHz, 0.5f));
+  rig.runBlock(sine(4096, kLowHz, 0.5f));
   rig.idle();
   const std::vector<float> normal = shownValues(meters);
   for (float shown : normal) EXPECT_GT(shown, 0.5f);
@@ -41,7 +40,7 @@ TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
 
   // The wide range halves the dark part of every level meter.
   rig.plugin->setParameter(kLoMeter, 1.0f);
-  rig.process(sine(4096, kLowHz, 0.5f));
+  rig.runBlock(sine(4096, kLowHz, 0.5f));
   rig.idle();
   for (auto* image : images) EXPECT_EQ(image->getValue(), 1.0f);
   test::expectHalfTheDarkLeds(meters, normal, 1e-3f);
@@ -49,7 +48,7 @@ TEST(QuenbyEditorTest, FiveMetersAreFedAndTheScaleImagesFollowLoMeter) {
   // A sibilant tone above the threshold: the reduction bar grows down from the top.
   rig.plugin->setParameter(kThresh, 0.5f);
   rig.plugin->setParameter(kAmount, 1.0f);
-  rig.process(sine(4096, kMidHz, 0.5f));
+  rig.runBlock(sine(4096, kMidHz, 0.5f));
   rig.idle();
   EXPECT_LT(reductions[0]->getShownValue(), 0.9f);
   rig.savePicture("quenby-meters");
@@ -62,17 +61,17 @@ TEST(QuenbyEditorTest, OverloadLightsFollowTheGainedInput) {
   rig.open();
   const auto& lights = rig.editor()->getOverloadLights();
   ASSERT_EQ(lights.size(), 4u);
-  rig.process(0.09f, 512);
+  rig.runSteady(0.09f, 512);
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 0.0f);
-  rig.process(0.11f, 512);
+  rig.runSteady(0.11f, 512);
   rig.idle();
   EXPECT_EQ(lights[0]->getValue(), 1.0f);
   EXPECT_EQ(lights[1]->getValue(), 1.0f);
 }
 
 TEST(QuenbyEditorEntryTest, DragOnTheThresholdAutomatesIt) {
-  EntryRig rig(HV_QUENBY_PLUGIN);
+  test::EditorRig<test::HostRig> rig(HV_QUENBY_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   test::expectDragAutomates(rig, kThresholdKnob, 50, kThresh, 0.75f);

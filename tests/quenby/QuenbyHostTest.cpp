@@ -1,8 +1,8 @@
 // What a host sees of the de-esser through its entry.
 #include <cmath>
 
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

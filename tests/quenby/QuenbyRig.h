@@ -3,11 +3,11 @@
 #pragma once
 
 #include "effects/quenby/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::quenby {
 
-using QuenbyRig = test::EffectRig<Plugin>;
+using QuenbyRig = test::InProcessRig<Plugin>;
 using namespace test::signals;
 
 // Well inside the default bands: low below 2 kHz, mid 2 .. 10 kHz, high above.

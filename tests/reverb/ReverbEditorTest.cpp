@@ -7,7 +7,7 @@ namespace hv::reverb {
 namespace {
 
 TEST(ReverbEditorTest, PredelayPopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   rig.plugin->setParameter(kPredelay, 0.5f);
   rig.expectWindow(472, 240);
   test::expectPopUpFollowsSwitch(rig, kPredelay, kSync, {36, 188}, "250 ms", "1/16D");

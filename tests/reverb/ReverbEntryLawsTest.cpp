@@ -9,7 +9,7 @@
 
 #include "effects/reverb/Parameters.h"
 #include "tests/support/EntryResponse.h"
-#include "tests/support/TempoHostRig.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::reverb {
 namespace {
@@ -52,9 +52,9 @@ TEST(ReverbInputCuts, SitAtTheFrequenciesTheirTextsShow) {
       for (const double hz : {cutHz, cutHz * c.octaveAway}) {
         SCOPED_TRACE(testing::Message() << rate << " Hz, parameter " << c.index << " at " << c.value << ", at "
                                         << hz << " Hz");
-        const test::EntryRun open{.rate = rate, .wide = false, .settings = {{kDensity, 0.0f}, {kMix, 1.0f}}};
-        test::EntryRun cut = open;
-        cut.settings.push_back({c.index, c.value});
+        const test::HostOptions open{.rate = rate, .values = {{kDensity, 0.0f}, {kMix, 1.0f}}};
+        test::HostOptions cut = open;
+        cut.values.push_back({c.index, c.value});
         const double measured =
             test::entryGain(HV_REVERB_PLUGIN, cut, hz) / test::entryGain(HV_REVERB_PLUGIN, open, hz);
         const double expected =
@@ -69,7 +69,7 @@ TEST(ReverbInputCuts, SitAtTheFrequenciesTheirTextsShow) {
 // silence in which the engine's ramps from its first block settle.
 test::Channels wetOnly(const std::vector<std::pair<int, float>>& settings, const std::vector<float>& left,
                        const std::vector<float>& right) {
-  test::TempoHostRig rig(HV_REVERB_PLUGIN, 44100.0f);
+  test::HostRig rig(HV_REVERB_PLUGIN, {.rate = 44100.0f});
   EXPECT_TRUE(rig.loaded());
   if (!rig.loaded()) return {};
   for (const auto& [index, value] : settings) rig.set(index, value);

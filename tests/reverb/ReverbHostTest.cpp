@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "effects/reverb/Parameters.h"
+#include "tests/support/HostRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TempoHostRig.h"
 
 namespace hv::reverb {
 namespace {
 
 using test::firstAbove;
+using test::HostRig;
 using test::impulse;
-using test::TempoHostRig;
+using test::Precision;
 
 class ReverbHost : public test::HostFixture<> {
  protected:
@@ -67,7 +68,9 @@ TEST(ReverbPredelay, MovesTheTankByExactFramesAtEveryRate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz, predelay " << c.predelay << (c.sync ? " synced" : " free"));
     const auto onset = [&](float predelay, bool sync) {
-      TempoHostRig rig(HV_REVERB_PLUGIN, c.rate, c.host);
+      HostRig rig(
+          HV_REVERB_PLUGIN,
+          {.rate = c.rate, .precision = c.doublePrecision ? Precision::Double : Precision::Single, .time = c.host});
       EXPECT_TRUE(rig.loaded());
       if (!rig.loaded()) return -1L;
       rig.set(kSync, sync ? 1.0f : 0.0f);
@@ -75,8 +78,8 @@ TEST(ReverbPredelay, MovesTheTankByExactFramesAtEveryRate) {
       rig.set(kDensity, 1.0f);
       rig.set(kMix, 1.0f);
       // The engine's predelay ramps to its length over the first block.
-      rig.silence(1024, c.doublePrecision);
-      const auto out = rig.run(impulse(static_cast<size_t>(c.frames) + 20000, 0, 0.5f), {}, c.doublePrecision);
+      rig.silence(1024);
+      const auto out = rig.run(impulse(static_cast<size_t>(c.frames) + 20000, 0, 0.5f));
       return firstAbove(out.first, 1e-9f);
     };
     const long reference = onset(0.0f, false);
@@ -92,7 +95,8 @@ TEST(ReverbTail, IsFiniteAndDecaysAtEveryRate) {
   for (const float rate : {22050.0f, 44100.0f, 96000.0f, 192000.0f}) {
     for (const bool doublePrecision : {false, true}) {
       SCOPED_TRACE(testing::Message() << rate << " Hz" << (doublePrecision ? ", 64-bit" : ""));
-      TempoHostRig rig(HV_REVERB_PLUGIN, rate);
+      HostRig rig(HV_REVERB_PLUGIN,
+                  {.rate = rate, .precision = doublePrecision ? Precision::Double : Precision::Single});
       ASSERT_TRUE(rig.loaded());
       rig.set(kDamping, -3.0f);
       rig.set(kRoomsize, 1.0f);
@@ -100,7 +104,7 @@ TEST(ReverbTail, IsFiniteAndDecaysAtEveryRate) {
       const auto quarter = static_cast<size_t>(rate / 4);
       std::vector<float> input = test::noise(12 * quarter, 0.5f);
       std::fill(input.begin() + static_cast<long>(quarter), input.end(), 0.0f);
-      const auto out = rig.run(input, {}, doublePrecision);
+      const auto out = rig.run(input);
       ASSERT_TRUE(test::allFinite(out.first) && test::allFinite(out.second));
       const auto energy = [&](size_t from) {
         double sum = 0.0;
@@ -123,7 +127,7 @@ TEST(ReverbMix, WeighsTheUnfilteredInputLinearly) {
     float dryGain;
   };
   for (const Case c : {Case{0.0f, 1.0f}, Case{0.25f, 0.75f}, Case{0.5f, 0.5f}, Case{1.0f, 0.0f}}) {
-    TempoHostRig rig(HV_REVERB_PLUGIN, 44100.0f);
+    HostRig rig(HV_REVERB_PLUGIN, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kMix, c.mix);
     rig.set(kDensity, 1.0f);
@@ -131,7 +135,7 @@ TEST(ReverbMix, WeighsTheUnfilteredInputLinearly) {
     const auto out = rig.run(impulse(2048, 0, 0.5f));
     EXPECT_NEAR(out.first[0], 0.5f * c.dryGain, 1e-6f) << c.mix;
   }
-  TempoHostRig rig(HV_REVERB_PLUGIN, 44100.0f);
+  HostRig rig(HV_REVERB_PLUGIN, {.rate = 44100.0f});
   ASSERT_TRUE(rig.loaded());
   rig.set(kMix, 0.0f);
   rig.set(kLowCut, 1.0f);
@@ -144,7 +148,7 @@ TEST(ReverbMix, WeighsTheUnfilteredInputLinearly) {
 // them apart.
 TEST(ReverbWidth, ZeroGivesIdenticalSides) {
   for (const float width : {0.0f, 1.0f}) {
-    TempoHostRig rig(HV_REVERB_PLUGIN, 44100.0f);
+    HostRig rig(HV_REVERB_PLUGIN, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kWidth, width);
     rig.set(kMix, 1.0f);
@@ -160,8 +164,8 @@ TEST(ReverbBypass, FadesToTheInputWhileTheTailRunsOn) {
   const size_t tenth = 4410;
   std::vector<float> input = test::noise(10 * tenth, 0.5f);
   std::fill(input.begin() + static_cast<long>(tenth), input.end(), 0.0f);
-  TempoHostRig reference(HV_REVERB_PLUGIN, 44100.0f);
-  TempoHostRig bypassed(HV_REVERB_PLUGIN, 44100.0f);
+  HostRig reference(HV_REVERB_PLUGIN, {.rate = 44100.0f});
+  HostRig bypassed(HV_REVERB_PLUGIN, {.rate = 44100.0f});
   ASSERT_TRUE(reference.loaded() && bypassed.loaded());
   const auto part = [&](size_t from, size_t frames) {
     return std::vector<float>(input.begin() + static_cast<long>(from), input.begin() + static_cast<long>(from + frames));
@@ -188,7 +192,7 @@ TEST(ReverbCuts, DefaultsAtLowRatesCarryTheSignal) {
     const std::vector<float> input = test::sine(static_cast<size_t>(rate), 1000.0f, 0.5f, rate);
     for (const int setting : {int{kMix}, int{kBypass}, -1}) {
       SCOPED_TRACE(testing::Message() << rate << " Hz, setting " << setting);
-      TempoHostRig rig(HV_REVERB_PLUGIN, rate);
+      HostRig rig(HV_REVERB_PLUGIN, {.rate = rate});
       ASSERT_TRUE(rig.loaded());
       if (setting == kMix) rig.set(kMix, 0.0f);
       if (setting == kBypass) rig.set(kBypass, 1.0f);

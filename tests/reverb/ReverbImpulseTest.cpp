@@ -9,7 +9,7 @@
 
 #include "effects/reverb/Parameters.h"
 #include "tests/reverb/ReverbImpulseFigures.h"
-#include "tests/support/TempoHostRig.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::reverb {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 TEST(ReverbImpulse, MatchesTheWorkedFiguresFrameByFrame) {
   for (const impulse::Case& c : impulse::kCases) {
     SCOPED_TRACE(c.name);
-    test::TempoHostRig rig(HV_REVERB_PLUGIN, 44100.0f);
+    test::HostRig rig(HV_REVERB_PLUGIN, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kLowCut, c.lowCut);
     rig.set(kHighCut, c.highCut);

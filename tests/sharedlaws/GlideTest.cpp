@@ -17,7 +17,8 @@
 #include "effects/equaliser/Parameters.h"
 #include "effects/tremolo/Parameters.h"
 #include "effects/utility/Parameters.h"
-#include "tests/support/EntryResponse.h"
+#include "tests/support/HostOptions.h"
+#include "tests/support/PluginTest.h"
 
 namespace hv::test {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 struct GlideCase {
   const char* family;
   std::string path;
-  std::vector<EntrySetting> settings;  // in place before the step, without a glide
+  Settings settings;  // in place before the step, without a glide
   int index;                           // the value stepped
   float to;
   float input;  // the constant on the main inputs
@@ -45,7 +46,7 @@ StepResponse responseToTheStep(const GlideCase& c, float rate, double seconds) {
   auto plugin = loadPlugin(c.path);
   if (!plugin) return {};
   plugin->setSampleRate(rate);
-  for (const EntrySetting& s : c.settings) plugin->setParameter(s.index, s.value);
+  for (const Setting& s : c.settings) plugin->setParameter(s.index, s.value);
   plugin->resume();
   const auto latency = static_cast<size_t>(plugin->initialDelay());
   const auto frames = static_cast<size_t>(seconds * rate) + latency;

@@ -27,8 +27,8 @@ TEST(SharedLaws, InputGainInDecibelsAtTheOutput) {
   } positions[] = {{0.0f, -20.0}, {0.2f, -12.0}, {0.45f, -2.0}, {0.65f, 6.0}, {0.9f, 16.0}, {1.0f, 20.0}};
   for (const Effect& effect : effects) {
     for (const auto& position : positions) {
-      const EntryRun run{.rate = 44100.0f, .wide = false, .settings = {{effect.input, position.value}}};
-      EXPECT_NEAR(decibels(entryGain(effect.path, run, 1000.0, 0.04)), position.db, 0.002)
+      const HostOptions host{.rate = 44100.0f, .values = {{effect.input, position.value}}};
+      EXPECT_NEAR(decibels(entryGain(effect.path, host, 1000.0, 0.04)), position.db, 0.002)
           << effect.path << ", Input " << position.value;
     }
   }

@@ -55,7 +55,7 @@ CRect rectOf(const ViewSpec& view) { return CRect(view.rect.left, view.rect.top,
 // processes; and the effect's output at the one value is its output at the
 // other.
 TEST_P(Editor, SwitchesShowThePositionTheEffectProcesses) {
-  EntryRig rig(GetParam().deliverable);
+  EditorRig<HostRig> rig(GetParam().deliverable);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   for (const ViewSpec& view : GetParam().layout().views) {
@@ -88,7 +88,7 @@ TEST_P(Editor, SwitchesShowThePositionTheEffectProcesses) {
 // the other position than the one the effect processes; a click on a
 // multi-position switch picks the position under the pointer.
 TEST_P(Editor, AClickMovesToTheNextPositionTheEffectProcesses) {
-  EntryRig rig(GetParam().deliverable);
+  EditorRig<HostRig> rig(GetParam().deliverable);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   for (const ViewSpec& view : GetParam().layout().views) {

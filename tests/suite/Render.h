@@ -1,64 +1,42 @@
-// An effect through its real entry, rendering a fixed signal: noise on the
-// main pair and, for the four-input effects, other noise on inputs 3 and 4,
-// in blocks of 512 frames at 44.1 kHz. Parameter changes come between blocks,
-// as a host sends them.
+// The shared suite's fixed signal through an effect's real entry (HostRig at
+// its defaults: blocks of 512 frames at 44.1 kHz): noise on the main pair
+// and, for the four-input effects, other noise on inputs 3 and 4. Parameter
+// changes come between blocks, as a host sends them.
 #pragma once
 
 #include <cmath>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "tests/support/EffectRig.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::test {
-
-struct Setting {
-  int index;
-  float value;
-};
 
 // The two outputs, one after the other.
 using Render = std::vector<float>;
 
-class EntryRender {
+class EntryRender : public HostRig {
  public:
-  explicit EntryRender(const std::string& path) : plugin(loadPlugin(path)) {
-    if (!plugin) return;
-    plugin->setSampleRate(44100.0f);
-    plugin->resume();
-  }
-  bool loaded() const { return plugin != nullptr; }
+  explicit EntryRender(const std::string& path) : HostRig(path) {}
   host::Instance& instance() { return *plugin; }
 
-  void set(const std::vector<Setting>& settings) {
-    for (const Setting& s : settings) plugin->setParameter(s.index, s.value);
-  }
   // `frames` more frames of the signal.
   Render run(size_t frames) {
-    Render out;
-    for (size_t done = 0; done < frames; done += 512) {
-      const size_t n = std::min<size_t>(512, frames - done);
-      std::vector<std::vector<float>> in(4, std::vector<float>(n));
-      for (size_t i = 0; i < n; ++i) {
-        in[0][i] = static_cast<float>(main.next()) * 0.5f;
-        in[1][i] = static_cast<float>(main.next()) * 0.5f;
-        in[2][i] = static_cast<float>(key.next()) * 0.7f;
-        in[3][i] = static_cast<float>(key.next()) * 0.7f;
-      }
-      in.resize(static_cast<size_t>(plugin->numInputs()));
-      const auto o = processBlock<float>(*plugin, in);
-      out.insert(out.end(), o[0].begin(), o[0].end());
-      out.insert(out.end(), o[1].begin(), o[1].end());
+    Inputs in;
+    for (std::vector<float>& channel : in) channel.resize(frames);
+    for (size_t i = 0; i < frames; ++i) {
+      in[0][i] = static_cast<float>(main.next()) * 0.5f;
+      in[1][i] = static_cast<float>(main.next()) * 0.5f;
+      in[2][i] = static_cast<float>(key.next()) * 0.7f;
+      in[3][i] = static_cast<float>(key.next()) * 0.7f;
     }
-    return out;
+    const Channels out = HostRig::run(in[0], in[1], in[2], in[3]);
+    Render both = out.first;
+    both.insert(both.end(), out.second.begin(), out.second.end());
+    return both;
   }
 
  private:
-  ScopedDataHome home;  // before the plug-in: it reads the settings
-  std::unique_ptr<host::Instance> plugin;
   NoiseGenerator main{11};
   NoiseGenerator key{23};
 };

@@ -1,10 +1,10 @@
-// Two ways to drive an editor in the tests:
-// - EntryRig loads a deliverable through its real entry with hv::host::Instance,
-//   opens the editor offscreen and drives it through HvEditorAccess, as our
-//   host does; the host context records what reaches the host.
-// - InProcessRig constructs an effect in this process behind the same host
-//   context, so that tests can also look at the editor's own views.
-// Below them, the checks every effect's editor test makes.
+// The editor driver: EditorRig opens an effect's editor offscreen and drives
+// it through HvEditorAccess, as the suite's host does, over either rig:
+// - EditorRig<HostRig>: a deliverable through its real entry; the host
+//   context records what reaches the host.
+// - EditorRig<InProcessRig<Plugin>, Editor>: the effect's own class, so that
+//   tests can also look at the editor's own views.
+// Below it, the checks every effect's editor test makes.
 #pragma once
 
 #include <cairo.h>
@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "CGeometry.h"
@@ -24,7 +25,8 @@
 #include "host/HostContext.h"
 #include "host/Instance.h"
 #include "tests/support/Automation.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostRig.h"
+#include "tests/support/InProcessRig.h"
 #include "tests/support/SkinImage.h"
 
 namespace hv::test {
@@ -114,132 +116,83 @@ class AccessDriver {
   HvEditorAccess* access = nullptr;
 };
 
-class EntryRig : public AccessDriver {
+// `Rig` (HostRig or InProcessRig<Plugin>) with its editor; made as the rig
+// is made. `Editor` names the editor's class where the rig builds the
+// effect in this process.
+template <typename Rig, typename Editor = void>
+class EditorRig : public Rig, public AccessDriver {
+  static constexpr bool kThroughTheEntry = std::is_same_v<Rig, HostRig>;
+
  public:
-  // `settings`: the text of "Settings.txt" the plug-in finds, if any.
-  explicit EntryRig(const std::string& path, const std::string& settings = "")
-      : plugin((prepare(settings), loadPlugin(path))) {}
-  ~EntryRig() {
-    if (plugin && plugin->isEditorOpen()) plugin->closeEditor();
+  using Rig::Rig;
+  ~EditorRig() {
+    if (editorOpen) close();
   }
 
-  void open() {
-    ASSERT_TRUE(plugin->openEditor(&editorWindowToken));
-    attach(plugin->editorAccess());
-    ASSERT_NE(table(), nullptr);
-    idle();
-    plugin->context().clearRecords();
-  }
-  void close() {
-    plugin->closeEditor();
-    attach(nullptr);
-  }
-  void idle(int times = 1) {
-    for (int i = 0; i < times; ++i) plugin->editorIdle();
-  }
-  std::vector<host::CallbackRecord> automation() const { return plugin->context().automationRecords(); }
-
-  ScopedDataHome home;  // before the plug-in: it reads the settings
-  std::unique_ptr<host::Instance> plugin;
-
- private:
-  void prepare(const std::string& settings) {
-    if (!settings.empty()) home.writeSettings(settings);
-  }
-};
-
-// An effect of this process behind a host context; the editor is the
-// effect's own, reached through getEditor.
-template <typename Plugin, typename Editor>
-class InProcessRig : public AccessDriver {
- public:
-  explicit InProcessRig(const std::string& settings = "") {
-    if (!settings.empty()) home.writeSettings(settings);
-    {
-      host::HostContext::ConstructionScope scope(context);
-      plugin = std::make_unique<Plugin>(&host::HostContext::hostCallback);
-    }
-    context.bind(plugin->getAeffect());
-    // As the suite's host does: the offscreen editor is not offered otherwise.
-    dispatch(effVendorSpecific, kHvOffscreenEditorMagic);
-  }
-  ~InProcessRig() {
-    if (editor()->isOpen()) close();
-    context.unbind();
-  }
-
-  Editor* editor() const { return static_cast<Editor*>(plugin->getEditor()); }
-  VstIntPtr dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr) {
-    return plugin->dispatcher(opcode, index, value, ptr, 0.0f);
-  }
   // `firstIdle`: one idle right away, as a host does.
   void open(bool firstIdle = true) {
-    ASSERT_EQ(dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
-    attach(reinterpret_cast<HvEditorAccess*>(dispatch(effVendorSpecific, kHvEditorAccessMagic)));
+    if constexpr (kThroughTheEntry) {
+      ASSERT_TRUE(this->plugin->openEditor(&editorWindowToken));
+      editorOpen = true;
+      attach(this->plugin->editorAccess());
+    } else {
+      ASSERT_EQ(this->dispatch(effEditOpen, 0, 0, &editorWindowToken), 1);
+      editorOpen = true;
+      attach(reinterpret_cast<HvEditorAccess*>(this->dispatch(effVendorSpecific, kHvEditorAccessMagic)));
+    }
     ASSERT_NE(table(), nullptr);
     if (firstIdle) idle();
-    context.clearRecords();
+    this->context().clearRecords();
   }
   void close() {
-    dispatch(effEditClose);
+    if constexpr (kThroughTheEntry) {
+      this->plugin->closeEditor();
+    } else {
+      this->dispatch(effEditClose);
+    }
+    editorOpen = false;
     attach(nullptr);
   }
   void idle(int times = 1) {
-    for (int i = 0; i < times; ++i) dispatch(effEditIdle);
-  }
-  // One block of `frames` samples of the same value on every input.
-  void process(float sample, int frames = 64) {
-    const std::vector<float> signal(static_cast<size_t>(frames), sample);
-    process(signal, signal);
-  }
-  // `main` on both main inputs and `key` (else silence) on inputs 3 and 4,
-  // in blocks of `block` frames (0: all in one).
-  void process(const std::vector<float>& main, std::vector<float> key = {}, size_t block = 0) {
-    const size_t frames = main.size();
-    if (key.empty()) key.assign(frames, 0.0f);
-    if (block == 0) block = frames;
-    std::vector<float> left = main, right = main, keyRight = key;
-    std::vector<float> outLeft(frames), outRight(frames);
-    for (size_t start = 0; start < frames; start += block) {
-      const size_t n = std::min(block, frames - start);
-      float* in[] = {left.data() + start, right.data() + start, key.data() + start, keyRight.data() + start};
-      float* out[] = {outLeft.data() + start, outRight.data() + start};
-      plugin->processReplacing(in, out, static_cast<VstInt32>(n));
+    for (int i = 0; i < times; ++i) {
+      if constexpr (kThroughTheEntry) {
+        this->plugin->editorIdle();
+      } else {
+        this->dispatch(effEditIdle);
+      }
     }
   }
-  // `left` and `right` on the main inputs, silence on inputs 3 and 4, in
-  // blocks of 512 frames.
-  void processPair(const std::vector<float>& left, std::vector<float> right) {
-    std::vector<float> l = left, silence(left.size(), 0.0f), silentRight = silence;
-    std::vector<float> outLeft(left.size()), outRight(left.size());
-    for (size_t start = 0; start < left.size(); start += 512) {
-      const size_t n = std::min<size_t>(512, left.size() - start);
-      float* in[] = {l.data() + start, right.data() + start, silence.data() + start, silentRight.data() + start};
-      float* out[] = {outLeft.data() + start, outRight.data() + start};
-      plugin->processReplacing(in, out, static_cast<VstInt32>(n));
-    }
+  std::vector<host::CallbackRecord> automation() const { return this->context().automationRecords(); }
+
+  // The effect's own editor and its views, in this process.
+  Editor* editor() const
+    requires(!std::is_void_v<Editor>)
+  {
+    return static_cast<Editor*>(this->plugin->getEditor());
+  }
+  // The text of the value pop-up of the control with this tag.
+  std::string popupText(int tag)
+    requires(!std::is_void_v<Editor>)
+  {
+    char text[CParamDisplay::kTextCapacity];
+    editor()->getDisplay(tag)->getDisplayText(text);
+    return text;
   }
   // The window's size before it opens, then once open.
-  void expectWindow(int width, int height) {
+  void expectWindow(int width, int height)
+    requires(!std::is_void_v<Editor>)
+  {
     ERect* rect = nullptr;
-    ASSERT_EQ(dispatch(effEditGetRect, 0, 0, &rect), 1);
+    ASSERT_EQ(this->dispatch(effEditGetRect, 0, 0, &rect), 1);
     EXPECT_EQ(rect->right, width);
     EXPECT_EQ(rect->bottom, height);
     open();
     EXPECT_EQ(this->width(), width);
     EXPECT_EQ(this->height(), height);
   }
-  // The text of the value pop-up of the control with this tag.
-  std::string popupText(int tag) {
-    char text[CParamDisplay::kTextCapacity];
-    editor()->getDisplay(tag)->getDisplayText(text);
-    return text;
-  }
-  std::vector<host::CallbackRecord> automation() const { return context.automationRecords(); }
 
-  ScopedDataHome home;
-  host::HostContext context;
-  std::unique_ptr<Plugin> plugin;
+ private:
+  bool editorOpen = false;
 };
 
 inline bool nearColour(uint32_t a, uint32_t b, int tolerance) {
@@ -262,7 +215,7 @@ inline void expectOpensAtScales(const std::string& path, const std::string& skin
   ASSERT_EQ(background.height(), height) << skins;
   std::vector<uint32_t> unscaled;
   {
-    EntryRig rig(path, "scalingFactor=1\r\n");
+    EditorRig<HostRig> rig(path, {.settingsFile = "scalingFactor=1\r\n"});
     ASSERT_TRUE(rig.plugin) << path;
     rig.open();
     ASSERT_EQ(rig.width(), width);
@@ -278,7 +231,7 @@ inline void expectOpensAtScales(const std::string& path, const std::string& skin
     EXPECT_GT(same, unscaled.size() / 2) << path << ": the background is not the skin";
   }
   for (const char* scale : scales) {
-    EntryRig rig(path, std::string("scalingFactor=") + scale + "\r\n");
+    EditorRig<HostRig> rig(path, {.settingsFile = std::string("scalingFactor=") + scale + "\r\n"});
     ASSERT_TRUE(rig.plugin) << path;
     rig.open();
     const double s = std::stod(scale);
@@ -300,7 +253,7 @@ inline void expectOpensAtScales(const std::string& path, const std::string& skin
 
 // A vertical drag of `dy` pixels on the knob at `at` sets parameter `index`
 // to `value` and reaches the host as one begin, set and end.
-inline void expectDragAutomates(EntryRig& rig, CPoint at, int dy, int index, float value) {
+inline void expectDragAutomates(EditorRig<HostRig>& rig, CPoint at, int dy, int index, float value) {
   rig.drag(static_cast<int>(at.h), static_cast<int>(at.v), 0, dy);
   EXPECT_FLOAT_EQ(rig.plugin->getParameter(index), value);
   const std::vector<host::CallbackRecord> records{
@@ -374,7 +327,7 @@ void expectLevelMetersFollowTheirChannels(Rig& rig, float hz = 1000.0f) {
     left[i] = 0.5f * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / 44100.0));
     right[i] = 0.25f * left[i];
   }
-  rig.processPair(left, right);
+  rig.run(left, right);
   rig.idle();
   const auto& meters = rig.editor()->getLevelMeters();
   ASSERT_EQ(meters.size(), 4u);

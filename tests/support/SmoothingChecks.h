@@ -12,19 +12,9 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::test {
-
-struct RigSetting {
-  int index;
-  float value;
-};
-
-template <typename Plugin>
-void applySettings(EffectRig<Plugin>& rig, const std::vector<RigSetting>& settings) {
-  for (const RigSetting& s : settings) rig.set(s.index, s.value);
-}
 
 inline const std::vector<float>& silence() {
   static const std::vector<float> frames(1024, 0.0f);
@@ -32,55 +22,55 @@ inline const std::vector<float>& silence() {
 }
 
 template <typename Plugin>
-void expectRefreshTakesValuesAtOnceButTheBypassGlides(const std::vector<RigSetting>& settings) {
+void expectRefreshTakesValuesAtOnceButTheBypassGlides(const Settings& settings) {
   const std::vector<float> in = noise(4096, 0.5f);
-  EffectRig<Plugin> fromTheStart, refreshed, gliding;
-  applySettings(fromTheStart, settings);
+  InProcessRig<Plugin> fromTheStart, refreshed, gliding;
+  fromTheStart.set(settings);
   for (auto* rig : {&fromTheStart, &refreshed, &gliding}) rig->run(silence());
-  applySettings(refreshed, settings);
-  applySettings(gliding, settings);
-  refreshed.plugin.refreshParameters();
+  refreshed.set(settings);
+  gliding.set(settings);
+  refreshed.plugin->refreshParameters();
   const Channels target = fromTheStart.run(in);
   EXPECT_EQ(refreshed.run(in), target);
   EXPECT_NE(gliding.run(in), target);
 
-  EffectRig<Plugin> bypassed;
+  InProcessRig<Plugin> bypassed;
   bypassed.run(silence());
-  applySettings(bypassed, settings);
+  bypassed.set(settings);
   bypassed.set(0, 1.0f);
-  bypassed.plugin.refreshParameters();
+  bypassed.plugin->refreshParameters();
   const Channels out = bypassed.run(in);
   EXPECT_NE(out.first[0], in[0]);  // the fade has only begun
   for (size_t i = 4410; i < in.size(); ++i) ASSERT_NEAR(out.first[i], in[i], 1e-4f) << i;
 }
 
 template <typename Plugin>
-void expectRateChangeTakesEveryValueAtOnce(const std::vector<RigSetting>& settings) {
+void expectRateChangeTakesEveryValueAtOnce(const Settings& settings) {
   const std::vector<float> in = noise(4096, 0.5f);
-  EffectRig<Plugin> fromTheStart(48000.0f), changed;
-  applySettings(fromTheStart, settings);
+  InProcessRig<Plugin> fromTheStart({.rate = 48000.0f}), changed;
+  fromTheStart.set(settings);
   for (auto* rig : {&fromTheStart, &changed}) rig->run(silence());
-  applySettings(changed, settings);
-  changed.plugin.setSampleRate(48000.0f);
+  changed.set(settings);
+  changed.plugin->setSampleRate(48000.0f);
   EXPECT_EQ(changed.run(in), fromTheStart.run(in));
 
-  EffectRig<Plugin> bypassed;
+  InProcessRig<Plugin> bypassed;
   bypassed.run(silence());
-  applySettings(bypassed, settings);
+  bypassed.set(settings);
   bypassed.set(0, 1.0f);
-  bypassed.plugin.setSampleRate(96000.0f);
+  bypassed.plugin->setSampleRate(96000.0f);
   EXPECT_EQ(bypassed.run(in), Channels(in, in));  // dry from the first frame
 }
 
 template <typename Plugin>
-void expectBypassFadesToTheDryInputAndBack(const std::vector<RigSetting>& settings) {
+void expectBypassFadesToTheDryInputAndBack(const Settings& settings) {
   const std::vector<float> in = noise(32768, 0.5f);
   const std::vector<float> first(in.begin(), in.begin() + 4096);
   const std::vector<float> second(in.begin() + 4096, in.begin() + 12288);
   const std::vector<float> third(in.begin() + 12288, in.end());
-  EffectRig<Plugin> processed, bypassed;
+  InProcessRig<Plugin> processed, bypassed;
   for (auto* rig : {&processed, &bypassed}) {
-    applySettings(*rig, settings);
+    rig->set(settings);
     rig->run(first);
   }
   bypassed.set(0, 1.0f);

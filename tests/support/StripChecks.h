@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "effects/strip/StripParameters.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 #include "vst/AudioEffect.h"
 
 namespace hv::test {
@@ -25,16 +25,16 @@ template <typename Plugin>
 void expectTouchedKnobsSwitchTheirSections(std::initializer_list<int> sections,
                                            std::initializer_list<TouchCase> cases) {
   for (const TouchCase& c : cases) {
-    EffectRig<Plugin> rig;
-    rig.plugin.parameterTouched(c.tag);
+    InProcessRig<Plugin> rig;
+    rig.plugin->parameterTouched(c.tag);
     for (int section : sections)
-      EXPECT_EQ(rig.plugin.getParameter(section), section == c.section ? 1.0f : 0.0f)
+      EXPECT_EQ(rig.plugin->getParameter(section), section == c.section ? 1.0f : 0.0f)
           << "tag " << c.tag << " section " << section;
   }
-  EffectRig<Plugin> rig;
+  InProcessRig<Plugin> rig;
   rig.set(strip::kHPFOn, 0.7f);
-  rig.plugin.parameterTouched(strip::kHPFCut);
-  EXPECT_EQ(rig.plugin.getParameter(strip::kHPFOn), 1.0f);
+  rig.plugin->parameterTouched(strip::kHPFCut);
+  EXPECT_EQ(rig.plugin->getParameter(strip::kHPFOn), 1.0f);
 }
 
 // Through the real entry: touching `tag` twice switches `section` on,
@@ -65,12 +65,12 @@ void expectOrderSwitchPositions(const strip::StripIndices& at) {
   using namespace strip;
   const std::vector<float> dc(20000, 0.1f);
   const auto settled = [&](float order, bool gate) {
-    EffectRig<Plugin> rig;
+    InProcessRig<Plugin> rig;
     for (const auto& [index, value] : {std::pair{kEQOn, 1.0f}, {kLFGain, 1.0f}, {at.lfPkOn, 0.0f}, {kCompOn, 1.0f},
                                        {kCPThresh, 0.65f}, {kCPRatio, 1.0f}, {kGTThresh, 0.65f}, {kGCEOrder, order}})
       rig.set(index, value);
     rig.set(kGateOn, gate ? 1.0f : 0.0f);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     return rig.run(dc).first.back();
   };
   const float lifted = settled(0.0f, false);  // G-C-E: the shelf's +12 dB, uncompressed
@@ -98,7 +98,7 @@ template <typename Plugin>
 struct LawCase {
   const char* what;
   std::vector<std::pair<int, float>> settings;
-  float (*measure)(EffectRig<Plugin>& rig);
+  float (*measure)(InProcessRig<Plugin>& rig);
   double expected;
   double tolerance;
 };
@@ -109,7 +109,7 @@ constexpr double kRate = 44100.0;
 
 // Output over input RMS of a sine of amplitude 0.1, once settled.
 template <typename Plugin, int kHz>
-float sineGain(EffectRig<Plugin>& rig) {
+float sineGain(InProcessRig<Plugin>& rig) {
   const auto in = sine(44100, static_cast<float>(kHz), 0.1f);
   const auto out = rig.run(in).first;
   double inPower = 0.0, outPower = 0.0;
@@ -134,7 +134,7 @@ inline double envelopeFactor(double ms, double frames) { return std::exp(-1000.0
 // much of its way to fully open is left after 2205 frames (50 ms), relative
 // to frame 100.
 template <typename Plugin>
-float gateAttack(EffectRig<Plugin>& rig) {
+float gateAttack(InProcessRig<Plugin>& rig) {
   const auto out = rig.run(steps({{8000, 0.5f}})).first;
   return (1.0f - out[2305] / 0.5f) / (1.0f - out[100] / 0.5f);
 }
@@ -150,7 +150,7 @@ inline size_t dropAfter(const std::vector<float>& out, size_t from) {
 // A 100 ms note of 0.5 under a slow attack, then 0.05 (below the
 // threshold): the frames the gate holds its gain before it falls.
 template <typename Plugin>
-float gateHold(EffectRig<Plugin>& rig) {
+float gateHold(InProcessRig<Plugin>& rig) {
   const auto out = rig.run(steps({{4410, 0.5f}, {20000, 0.05f}})).first;
   const size_t first = dropAfter(out, 4410);
   for (size_t i = first; i < out.size(); ++i)
@@ -161,7 +161,7 @@ float gateHold(EffectRig<Plugin>& rig) {
 // After a long note the gate releases toward closed on 0.05: its gain's
 // fall over 4410 frames (100 ms), past the first 100.
 template <typename Plugin>
-float gateRelease(EffectRig<Plugin>& rig) {
+float gateRelease(InProcessRig<Plugin>& rig) {
   const auto out = rig.run(steps({{4410, 0.5f}, {10000, 0.05f}})).first;
   const size_t first = dropAfter(out, 4410);
   return out[first + 4510] / out[first + 100];
@@ -170,8 +170,8 @@ float gateRelease(EffectRig<Plugin>& rig) {
 // The compressor's gain in dB over (slope - 1), frame by frame of the
 // input: its envelope, in dB over its threshold.
 template <typename Plugin>
-std::vector<double> compressorEnvelope(EffectRig<Plugin>& rig, const std::vector<float>& in, double slope) {
-  const auto delay = static_cast<size_t>(rig.plugin.getAeffect()->initialDelay);
+std::vector<double> compressorEnvelope(InProcessRig<Plugin>& rig, const std::vector<float>& in, double slope) {
+  const auto delay = static_cast<size_t>(rig.plugin->getAeffect()->initialDelay);
   const auto out = rig.run(in).first;
   std::vector<double> env(out.size() - delay);
   for (size_t i = 0; i < env.size(); ++i)
@@ -182,14 +182,14 @@ std::vector<double> compressorEnvelope(EffectRig<Plugin>& rig, const std::vector
 // Compressor at -20 dB, 10:1 (slope 0.1), fed 0.01 then 1.0 (20 dB over):
 // the share of the 20 dB its envelope has still to rise after 50 ms.
 template <typename Plugin>
-float compressorAttack(EffectRig<Plugin>& rig) {
+float compressorAttack(InProcessRig<Plugin>& rig) {
   const auto env = compressorEnvelope(rig, steps({{4410, 0.01f}, {8000, 1.0f}}), 0.1);
   return static_cast<float>((20.0 - env[4410 + 2305]) / (20.0 - env[4410 + 100]));
 }
 
 // Then back to 0.01 (under the threshold): its fall over 100 ms.
 template <typename Plugin>
-float compressorRelease(EffectRig<Plugin>& rig) {
+float compressorRelease(InProcessRig<Plugin>& rig) {
   const auto env = compressorEnvelope(rig, steps({{22050, 1.0f}, {10000, 0.01f}}), 0.1);
   return static_cast<float>(env[22050 + 4510] / env[22050 + 100]);
 }
@@ -236,9 +236,9 @@ std::vector<LawCase<Plugin>> stripLawCases(const strip::StripIndices& at) {
 template <typename Plugin>
 void expectLawsAtTheOutput(const std::vector<LawCase<Plugin>>& cases) {
   for (const LawCase<Plugin>& c : cases) {
-    EffectRig<Plugin> rig;
+    InProcessRig<Plugin> rig;
     for (const auto& [index, value] : c.settings) rig.set(index, value);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     const double measured = c.measure(rig);
     EXPECT_NEAR(measured, c.expected, c.tolerance * std::fabs(c.expected)) << c.what;
   }
@@ -250,11 +250,11 @@ template <typename Plugin>
 void expectLowBandBellOrShelf(int lfPkOn) {
   const std::vector<float> dc(20000, 0.1f);
   const auto lowBandAtDc = [&](float peaking) {
-    EffectRig<Plugin> rig;
+    InProcessRig<Plugin> rig;
     rig.set(strip::kEQOn, 1.0f);
     rig.set(strip::kLFGain, 1.0f);
     rig.set(lfPkOn, peaking);
-    rig.plugin.refreshParameters();
+    rig.plugin->refreshParameters();
     return rig.run(dc).first.back();
   };
   EXPECT_NEAR(lowBandAtDc(1.0f), 0.1f, 1e-4f);
@@ -268,7 +268,7 @@ template <typename Plugin>
 void expectGateRangeSwitch(int lowRange) {
   const auto quiet = sine(20000, 500.0f, 0.001f);  // -60 dB
   const auto gated = [&](float range) {
-    EffectRig<Plugin> rig;
+    InProcessRig<Plugin> rig;
     rig.set(strip::kGateOn, 1.0f);
     rig.set(strip::kGTThresh, 0.0f);
     rig.set(lowRange, range);

@@ -51,13 +51,13 @@ TEST(TarvelChain, InputMetersReadBeforePolarityAndMode) {
   rig.set(kInput, 1.0f);  // +20 dB
   rig.set(kInMode, 1.0f);
   rig.set(kInvertL, 1.0f);
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   const auto out = rig.run(std::vector<float>(256, 0.05f), std::vector<float>(256, 0.0f));
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(kMeterInRight), 0.0f);
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterInLeft), 0.5f, 1e-6f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(kMeterInRight), 0.0f);
   EXPECT_NEAR(out.first.back(), -0.25f, 1e-6f);
-  EXPECT_NEAR(rig.plugin.getMeterLevel(kMeterOutRight), 0.25f, 1e-6f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(3), 0.0f);  // not fed
+  EXPECT_NEAR(rig.plugin->getMeterLevel(kMeterOutRight), 0.25f, 1e-6f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(3), 0.0f);  // not fed
 }
 
 TEST(TarvelChain, BypassFadesToTheInputBeforePolarityAndMode) {
@@ -97,10 +97,10 @@ TEST(TarvelChain, CompressorFeedsMeterTwo) {
   rig.set(kCPThresh, 0.0f);  // -40 dB
   rig.set(kCPRatio, 1.0f);   // 10:1
   rig.run(sine(8000, 200.0f, 0.9f));
-  const float gain = rig.plugin.getMeterLevel(kMeterComp);
+  const float gain = rig.plugin->getMeterLevel(kMeterComp);
   EXPECT_LT(gain, 0.1f);
   EXPECT_GT(gain, 0.0f);
-  EXPECT_EQ(rig.plugin.getMeterLevel(3), 0.0f);
+  EXPECT_EQ(rig.plugin->getMeterLevel(3), 0.0f);
 }
 
 TEST(TarvelChain, OrderSwitchPositions) { test::expectOrderSwitchPositions<Plugin>(kStripIndices); }
@@ -111,7 +111,7 @@ TEST(TarvelChain, KnobLawsReachTheOutput) { test::expectLawsAtTheOutput(test::st
 // At 22.05 kHz the default low-pass cut-off (15 kHz) lies beyond Nyquist.
 TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
   for (float rate : {22050.0f, 32000.0f, 192000.0f}) {
-    TarvelRig rig(rate);
+    TarvelRig rig({.rate = rate});
     for (int index : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn}) rig.set(index, 1.0f);
     rig.set(kHFGain, 1.0f);
     rig.set(kHFPkOn, 0.0f);
@@ -122,7 +122,7 @@ TEST(TarvelChain, StaysFiniteAtExtremeRatesAndAfterABadSample) {
     EXPECT_TRUE(allFinite(tail)) << rate;
     EXPECT_GT(peak(tail), 0.01f) << rate;
   }
-  TarvelRig lowRate(22050.0f);
+  TarvelRig lowRate({.rate = 22050.0f});
   lowRate.set(kLPFOn, 1.0f);
   const auto out = lowRate.run(noise(20000));
   EXPECT_TRUE(allFinite(out.first));

@@ -11,9 +11,8 @@ namespace hv::tarvel {
 namespace {
 
 using test::describe;
-using test::EntryRig;
 using test::Lines;
-using Rig = test::InProcessRig<Plugin, Editor>;
+using Rig = test::EditorRig<test::InProcessRig<Plugin>, Editor>;
 
 // Views at scale 1.0 (centres).
 constexpr CPoint kGateLowRangeSwitch{24, 400};
@@ -69,13 +68,13 @@ TEST(TarvelEditorTest, FiveMetersAreFed) {
   rig.plugin->setParameter(kCompOn, 1.0f);
   rig.plugin->setParameter(kCPThresh, 0.3f);
   rig.plugin->setParameter(kCPRatio, 0.8f);
-  rig.process(0.9f, 4096);
+  rig.runSteady(0.9f, 4096);
   rig.idle();
   EXPECT_LT(reductions[0]->getShownValue(), 0.95f);
 
   // Overload lights need more than full scale, on input and output alike.
   rig.plugin->setParameter(kCompOn, 0.0f);
-  rig.process(1.05f);
+  rig.runSteady(1.05f);
   rig.idle();
   for (auto* light : rig.editor()->getOverloadLights()) EXPECT_EQ(light->getValue(), 1.0f);
   rig.plugin->setParameter(kLoMeter, 1.0f);
@@ -94,14 +93,14 @@ TEST(TarvelEditorTest, TouchingHFQSwitchesTheEqualiserOnWithoutAutomation) {
   rig.idle();
   EXPECT_EQ(rig.editor()->getControl(kEQOn)->getValue(), 1.0f);
   EXPECT_EQ(describe(rig.automation()), (Lines{"begin 35", "end 35"}));
-  EXPECT_FALSE(rig.context.recordsOf(audioMasterUpdateDisplay).empty());
+  EXPECT_FALSE(rig.context().recordsOf(audioMasterUpdateDisplay).empty());
 }
 
 // Through the real entry: the embedded skins draw at the smallest and
 // largest scale, and a drag reaches the host.
 TEST(TarvelEditorEntryTest, OpensWithItsSkinDrawnAndAutomates) {
   test::expectOpensAtScales(HV_TARVEL_PLUGIN, HV_TARVEL_SKINS, 704, 576, {"1", "1.5", "2"});
-  EntryRig rig(HV_TARVEL_PLUGIN);
+  test::EditorRig<test::HostRig> rig(HV_TARVEL_PLUGIN);
   ASSERT_TRUE(rig.plugin);
   rig.open();
   test::expectDragAutomates(rig, kHFQKnob, -50, kHFQ, 0.25f);

@@ -36,7 +36,7 @@ TEST(TarvelPlugin, MetersRestAfterARefresh) {
 TEST(TarvelPlugin, RunsAt44100BeforeTheFirstRate) {
   test::ScopedDataHome home;
   Plugin unset(nullptr);
-  TarvelRig set(44100.0f);
+  TarvelRig set({.rate = 44100.0f});
   for (int index : {kHPFOn, kLPFOn, kEQOn, kGateOn, kCompOn}) {
     unset.setParameter(index, 1.0f);
     set.set(index, 1.0f);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "effects/tarvel/Plugin.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::tarvel {
 
-using TarvelRig = test::EffectRig<Plugin>;
+using TarvelRig = test::InProcessRig<Plugin>;
 using namespace test::signals;
 
 }  // namespace hv::tarvel

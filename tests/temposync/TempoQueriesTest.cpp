@@ -13,7 +13,7 @@
 #include "effects/ulvane/Parameters.h"
 #include "effects/wendle/Parameters.h"
 #include "effects/zenthar/Parameters.h"
-#include "tests/support/TempoHostRig.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::test {
 namespace {
@@ -48,7 +48,7 @@ std::vector<VstIntPtr> tempoRequests(host::Instance& plugin) {
 }
 
 // Every switch but Sync turned to its last position.
-void turnOnEverySwitchButSync(TempoHostRig& rig, const TempoEffect& effect) {
+void turnOnEverySwitchButSync(HostRig& rig, const TempoEffect& effect) {
   for (int i = 1; i < effect.info->numParams(); ++i) {
     const SwitchReading& reading = effect.info->parameters[static_cast<size_t>(i)].reading;
     if (i != effect.sync && reading.isSwitch()) rig.set(i, reading.valueOf(reading.positions - 1));
@@ -59,12 +59,12 @@ TEST(TempoQueries, NoneWhileSyncIsOff) {
   for (const TempoEffect& effect : kTempoEffects) {
     for (const bool otherSwitchesOn : {false, true}) {
       SCOPED_TRACE(testing::Message() << effect.name << (otherSwitchesOn ? ", every other switch on" : ""));
-      TempoHostRig rig(effect.path, 48000.0f, {97.0, 6, 8});
+      HostRig rig(effect.path, {.rate = 48000.0f, .time = {97.0, 6, 8}});
       ASSERT_TRUE(rig.loaded());
       if (otherSwitchesOn) turnOnEverySwitchButSync(rig, effect);
-      rig.instance().context().clearRecords();
+      rig.context().clearRecords();
       rig.run(noise(3 * kBlock));
-      EXPECT_EQ(tempoRequests(rig.instance()).size(), 0u);
+      EXPECT_EQ(tempoRequests(*rig.plugin).size(), 0u);
     }
   }
 }
@@ -74,22 +74,22 @@ TEST(TempoQueries, NoneWhileSyncIsOff) {
 TEST(TempoQueries, FromTheFrameThatSeesSyncOn) {
   for (const TempoEffect& effect : kTempoEffects) {
     SCOPED_TRACE(effect.name);
-    TempoHostRig rig(effect.path, 48000.0f, {97.0, 6, 8});
+    HostRig rig(effect.path, {.rate = 48000.0f, .time = {97.0, 6, 8}});
     ASSERT_TRUE(rig.loaded());
     rig.run(noise(kBlock));
-    rig.instance().context().clearRecords();
+    rig.context().clearRecords();
     rig.set(effect.sync, 1.0f);
     rig.run(noise(kBlock));
-    const std::vector<VstIntPtr> requests = tempoRequests(rig.instance());
+    const std::vector<VstIntPtr> requests = tempoRequests(*rig.plugin);
     ASSERT_EQ(requests.size(), 2 * kBlock);
     for (size_t i = 0; i < requests.size(); i += 2) {
       ASSERT_EQ(requests[i], kVstTempoValid) << i;
       ASSERT_EQ(requests[i + 1], kVstTimeSigValid) << i;
     }
     rig.set(effect.sync, 0.0f);
-    rig.instance().context().clearRecords();
+    rig.context().clearRecords();
     rig.run(noise(kBlock));
-    EXPECT_EQ(tempoRequests(rig.instance()).size(), 0u);
+    EXPECT_EQ(tempoRequests(*rig.plugin).size(), 0u);
   }
 }
 

@@ -9,10 +9,10 @@
 namespace hv::test {
 namespace {
 
-using Rig = InProcessRig<overdrive::Plugin, overdrive::Editor>;
+using Rig = EditorRig<InProcessRig<overdrive::Plugin>, overdrive::Editor>;
 
 TEST(ThreeControlEditor, AtScale125TheWindowAndTheKnobsGrow) {
-  Rig rig("scalingFactor=1.25\r\n");
+  Rig rig({.settingsFile = "scalingFactor=1.25\r\n"});
   rig.expectWindow(390, 170);
   EXPECT_EQ(rig.editor()->getControl(1)->getViewSize(), CRect(30, 40, 110, 120));
   EXPECT_EQ(rig.editor()->getControl(2)->getViewSize(), CRect(140, 40, 220, 120));
@@ -42,7 +42,7 @@ constexpr CPoint kKnobs[] = {{56, 64}, {144, 64}};
 
 TEST(ThreeControlEditor, KnobsOpenAtTheValuesAndDoubleClickReturnsToEachDefault) {
   for (const Deliverable& d : kDeliverables) {
-    EntryRig rig(d.path);
+    EditorRig<HostRig> rig(d.path);
     ASSERT_TRUE(rig.plugin);
     rig.plugin->setParameter(0, 1.0f);
     rig.plugin->setParameter(1, 0.8f);

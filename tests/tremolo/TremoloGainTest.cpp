@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/tremolo/Parameters.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::tremolo {
 namespace {
@@ -65,14 +65,15 @@ TEST(TremoloAudio, GainFollowsTheShapeBetweenTheDepthsEnds) {
       {22050.0f, Shape::Saw, 0.2f, 0.0f},    {44100.0f, Shape::Saw, 0.3f, 0.65f},
   };
   for (const auto& c : cases) {
-    const auto rig = test::timedRig(HV_TREMOLO_PLUGIN, c.rate,
-                                    {{kShape, shapeValue(c.shape)}, {kRate, c.rateValue}, {kDepth, c.depth}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(
+        HV_TREMOLO_PLUGIN,
+        {.rate = c.rate, .values = {{kShape, shapeValue(c.shape)}, {kRate, c.rateValue}, {kDepth, c.depth}}});
+    ASSERT_TRUE(rig.loaded());
     const size_t frames = static_cast<size_t>(c.rate);
     const float hz = c.rateValue * c.rateValue * 19.5f + 0.5f;
     const auto h = softened(c.shape, oscillator(c.shape, hz, c.rate, frames), c.rate);
     const double d = (c.depth - 0.5) * 2.0;
-    const test::Channels out = rig->run(std::vector<float>(frames, 1.0f));
+    const test::Channels out = rig.run(std::vector<float>(frames, 1.0f));
     for (size_t n = 0; n < frames; ++n) {
       const double gain = d < 0.0 ? 1.0 + d * h[n] : 1.0 - (1.0 - h[n]) * d;
       ASSERT_NEAR(out.first[n], gain, 5e-5) << c.rate << " Hz, shape " << static_cast<int>(c.shape) << ", Depth "
@@ -91,10 +92,10 @@ TEST(TremoloAudio, GainFollowsTheShapeBetweenTheDepthsEnds) {
 // which the oscillator's single-precision phase drifts in two seconds).
 TEST(TremoloAudio, SquareEdgesSettleWithTheFortyMillisecondTime) {
   for (float rate : {22050.0f, 44100.0f, 96000.0f}) {
-    const auto rig =
-        test::timedRig(HV_TREMOLO_PLUGIN, rate, {{kShape, shapeValue(Shape::Square)}, {kRate, 0.0f}, {kDepth, 1.0f}});
-    ASSERT_TRUE(rig);
-    const auto gain = rig->run(std::vector<float>(static_cast<size_t>(2.2 * rate), 1.0f)).first;
+    test::HostRig rig(HV_TREMOLO_PLUGIN,
+                      {.rate = rate, .values = {{kShape, shapeValue(Shape::Square)}, {kRate, 0.0f}, {kDepth, 1.0f}}});
+    ASSERT_TRUE(rig.loaded());
+    const auto gain = rig.run(std::vector<float>(static_cast<size_t>(2.2 * rate), 1.0f)).first;
     const double c = smootherCoefficient(rate);
     const double timeConstant = rate * 0.04 / (2.0 * M_PI);
     const size_t settled = static_cast<size_t>(6.0 * timeConstant);

@@ -8,7 +8,7 @@
 #include "effects/tremolo/Window.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::tremolo {
 namespace {
@@ -56,10 +56,11 @@ TEST(TremoloAudio, CentredDepthLeavesTheSignalAlone) {
 // phase).
 TEST(TremoloAudio, FullDepthFollowsTheCosine) {
   for (float rate : {22050.0f, 96000.0f}) {
-    const auto rig = test::timedRig(HV_TREMOLO_PLUGIN, rate, {{kDepth, 1.0f}, {kRate, kOneHertz}}, Precision::Double);
-    ASSERT_TRUE(rig);
+    test::HostRig rig(HV_TREMOLO_PLUGIN,
+                      {.rate = rate, .precision = Precision::Double, .values = {{kDepth, 1.0f}, {kRate, kOneHertz}}});
+    ASSERT_TRUE(rig.loaded());
     const size_t second = static_cast<size_t>(rate);
-    const auto out = rig->run(std::vector<float>(2 * second, 0.5f));
+    const auto out = rig.run(std::vector<float>(2 * second, 0.5f));
     for (size_t n = 0; n < out.first.size(); n += 37) {
       const double gain = 0.5 * (1.0 + std::cos(2.0 * M_PI * static_cast<double>(n) / rate));
       ASSERT_NEAR(out.first[n], 0.5 * gain, 1e-3) << rate << " " << n;
@@ -71,14 +72,14 @@ TEST(TremoloAudio, FullDepthFollowsTheCosine) {
 // Depth 0 with the square: the gain alternates between 0 and 1 opposite to
 // Depth 1's, and the 40 ms smoother softens every edge alike.
 TEST(TremoloAudio, DepthZeroInvertsTheSquareWithSoftenedEdges) {
-  const auto upright =
-      test::timedRig(HV_TREMOLO_PLUGIN, 44100.0f, {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 1.0f}});
-  const auto inverted =
-      test::timedRig(HV_TREMOLO_PLUGIN, 44100.0f, {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 0.0f}});
-  ASSERT_TRUE(upright && inverted);
+  test::HostRig upright(HV_TREMOLO_PLUGIN,
+                        {.rate = 44100.0f, .values = {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 1.0f}}});
+  test::HostRig inverted(HV_TREMOLO_PLUGIN,
+                         {.rate = 44100.0f, .values = {{kShape, kShapeSquare}, {kRate, kOneHertz}, {kDepth, 0.0f}}});
+  ASSERT_TRUE(upright.loaded() && inverted.loaded());
   const std::vector<float> unit(3 * 44100, 1.0f);
-  const auto up = upright->run(unit).first;
-  const auto down = inverted->run(unit).first;
+  const auto up = upright.run(unit).first;
+  const auto down = inverted.run(unit).first;
   float largestStep = 0.0f;
   for (size_t n = 0; n < unit.size(); ++n) {
     ASSERT_NEAR(up[n] + down[n], 1.0f, 1e-6f) << n;
@@ -119,7 +120,7 @@ TEST(TremoloAudio, TransportStartRestartsAtTheTop) {
 
 // The Rate pop-up follows the Sync button as the editor shows it.
 TEST(TremoloEditor, RatePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {316, 48}, "1/4T", "5.375 Hz");
 }
 

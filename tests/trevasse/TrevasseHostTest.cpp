@@ -3,8 +3,8 @@
 // and 64-bit processing, the mix, the transport restart and the refresh.
 #include <cmath>
 
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

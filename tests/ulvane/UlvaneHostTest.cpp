@@ -9,15 +9,15 @@
 #include "effects/ulvane/Plugin.h"
 #include "effects/ulvane/Window.h"
 #include "tests/support/EditorRig.h"
+#include "tests/support/HostRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TempoHostRig.h"
 
 namespace hv::ulvane {
 namespace {
 
 using test::firstAbove;
+using test::HostRig;
 using test::impulse;
-using test::TempoHostRig;
 
 class UlvaneHost : public test::HostFixture<> {
  protected:
@@ -53,7 +53,7 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
   constexpr long t = 441;
   for (const float width : {1.0f, 0.0f, 0.5f}) {
     SCOPED_TRACE(width);
-    TempoHostRig rig(HV_ULVANE_PLUGIN, 44100.0f);
+    HostRig rig(HV_ULVANE_PLUGIN, {.rate = 44100.0f});
     ASSERT_TRUE(rig.loaded());
     rig.set(kWidth, width);
     rig.set(kFeedback, 0.5f);
@@ -90,7 +90,7 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
 TEST(UlvaneEchoes, CrossFeedTakesTheEchoesBeforeFiltersWidthAndMix) {
   constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
   const auto render = [](float feedback, float width, float mix) {
-    TempoHostRig rig(HV_ULVANE_PLUGIN, 44100.0f);
+    HostRig rig(HV_ULVANE_PLUGIN, {.rate = 44100.0f});
     EXPECT_TRUE(rig.loaded());
     if (!rig.loaded()) return test::Channels{};
     rig.set(kTime, 0.1f);
@@ -149,7 +149,7 @@ TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
     const std::vector<float> before(tone.begin(), tone.begin() + static_cast<long>(step));
     const std::vector<float> after(tone.begin() + static_cast<long>(step), tone.end());
     const auto render = [&](bool glide) {
-      TempoHostRig rig(HV_ULVANE_PLUGIN, c.rate);
+      HostRig rig(HV_ULVANE_PLUGIN, {.rate = c.rate});
       EXPECT_TRUE(rig.loaded());
       if (!rig.loaded()) return std::vector<float>{};
       rig.set(kTime, 0.2f);
@@ -183,7 +183,7 @@ TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
 
 // The time's pop-up follows the editor's Sync switch at once.
 TEST(UlvaneEditorTest, TimePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   rig.plugin->setParameter(kTime, 0.6f);
   rig.expectWindow(752, 136);
   test::expectPopUpFollowsSwitch(rig, kTime, kSync, {52, 84}, "2166 ms", "1/4");

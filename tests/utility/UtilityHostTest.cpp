@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/support/EffectRig.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 namespace {

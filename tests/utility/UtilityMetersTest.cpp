@@ -3,19 +3,19 @@
 // fade; the window's views stand where its design puts them.
 #include "effects/utility/Plugin.h"
 #include "effects/utility/Window.h"
-#include "tests/support/EffectRig.h"
+#include "tests/support/InProcessRig.h"
 
 namespace hv::utility {
 namespace {
 
-using test::EffectRig;
+using test::InProcessRig;
 
 TEST(UtilityMeters, InputsBeforeAnythingOutputsAfterTheFade) {
-  EffectRig<Plugin> rig;
+  InProcessRig<Plugin> rig;
   rig.set(kInvertL, 1.0f);
   rig.set(kInMode, 0.4f);  // L Only
   rig.set(kLevel, 0.5f);   // -12 dB
-  rig.plugin.refreshParameters();
+  rig.plugin->refreshParameters();
   rig.run(std::vector<float>(512, 0.8f), std::vector<float>(512, -0.2f));
   const auto levels = rig.meterLevels();
   EXPECT_EQ(levels[kMeterInLeft], 0.8f);

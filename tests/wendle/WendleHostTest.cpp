@@ -8,7 +8,7 @@
 #include "effects/wendle/Window.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostTest.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::wendle {
 namespace {
@@ -50,27 +50,29 @@ TEST(WendleAudio, WidthBlendsThePanWithItsMirror) {
       {22050.0f, 0.0f, Precision::Single}, {48000.0f, 0.5f, Precision::Double}, {192000.0f, 1.0f, Precision::Single}};
   for (const auto& c : cases) {
     const auto rigAt = [&](float width) {
-      return test::timedRig(HV_WENDLE_PLUGIN, c.rate, {{kRate, 0.8f}, {kShape, c.shape}, {kWidth, width}}, c.precision);
+      return test::HostRig(
+          HV_WENDLE_PLUGIN,
+          {.rate = c.rate, .precision = c.precision, .values = {{kRate, 0.8f}, {kShape, c.shape}, {kWidth, width}}});
     };
-    const auto centre = rigAt(0.5f);
-    const auto full = rigAt(1.0f);
-    const auto fullMono = rigAt(1.0f);
-    const auto mirror = rigAt(0.0f);
-    ASSERT_TRUE(centre && full && fullMono && mirror);
+    auto centre = rigAt(0.5f);
+    auto full = rigAt(1.0f);
+    auto fullMono = rigAt(1.0f);
+    auto mirror = rigAt(0.0f);
+    ASSERT_TRUE(centre.loaded() && full.loaded() && fullMono.loaded() && mirror.loaded());
     const auto left = test::noise(20000, 0.9f, 3);
     const auto right = test::noise(20000, 0.9f, 4);
-    const auto mixed = centre->run(left, right);
+    const auto mixed = centre.run(left, right);
     EXPECT_EQ(mixed.first, mixed.second) << c.rate;
 
-    const auto mono = fullMono->run(left);
+    const auto mono = fullMono.run(left);
     for (size_t n = 0; n < left.size(); ++n) {
       const float power = mono.first[n] * mono.first[n] + mono.second[n] * mono.second[n];
       ASSERT_NEAR(power, left[n] * left[n], 2e-6f) << c.rate << " " << n;
     }
     // Full Width weights the left input by cos and the right by sin; Width 0
     // sends the same weights to the other sides.
-    const auto swapped = mirror->run(left, right);
-    const auto panned = full->run(left, right);
+    const auto swapped = mirror.run(left, right);
+    const auto panned = full.run(left, right);
     EXPECT_EQ(swapped.first, panned.second) << c.rate;
     EXPECT_EQ(swapped.second, panned.first) << c.rate;
   }
@@ -104,11 +106,11 @@ TEST(WendleAudio, RatesFollowTheKnobAndTheTempo) {
 TEST(WendleAudio, TransportStartBeginsOnTheRight) {
   const test::Settings fullWidth = {{kWidth, 1.0f}, {kRate, 0.5f}};
   test::expectRestartsLikeAFreshInstance(HV_WENDLE_PLUGIN, 44100.0f, fullWidth, test::Restart::TransportStart, 1e-6f);
-  const auto rig = test::timedRig(HV_WENDLE_PLUGIN, 44100.0f, fullWidth);
-  ASSERT_TRUE(rig);
-  rig->run(test::noise(30000, 0.5f, 2));
-  rig->startTransport();
-  const auto out = rig->run(std::vector<float>(8820, 0.6f));
+  test::HostRig rig(HV_WENDLE_PLUGIN, {.rate = 44100.0f, .values = fullWidth});
+  ASSERT_TRUE(rig.loaded());
+  rig.run(test::noise(30000, 0.5f, 2));
+  rig.startTransport();
+  const auto out = rig.run(std::vector<float>(8820, 0.6f));
   EXPECT_EQ(out.first[0], 0.0f);
   EXPECT_EQ(out.second[0], 0.6f);
   EXPECT_GT(out.first.back(), 0.1f);
@@ -117,7 +119,7 @@ TEST(WendleAudio, TransportStartBeginsOnTheRight) {
 
 // The Rate pop-up follows the Sync button as the editor shows it.
 TEST(WendleEditor, RatePopUpFollowsSync) {
-  test::InProcessRig<Plugin, Editor> rig;
+  test::EditorRig<test::InProcessRig<Plugin>, Editor> rig;
   test::expectPopUpFollowsTheSwitch(rig, kRate, 0.5f, kSync, {316, 48}, "1/1", "2.575 Hz");
 }
 

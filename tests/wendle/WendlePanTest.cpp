@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/wendle/Parameters.h"
-#include "tests/support/TimedRig.h"
+#include "tests/support/ModulationChecks.h"
 
 namespace hv::wendle {
 namespace {
@@ -52,13 +52,14 @@ TEST(WendleAudio, PanAngleFollowsTheShape) {
       {22050.0f, Shape::Square, 0.3f}, {22050.0f, Shape::Saw, 0.4f},  {44100.0f, Shape::Saw, 0.55f},
   };
   for (const auto& c : cases) {
-    const auto rig =
-        test::timedRig(HV_WENDLE_PLUGIN, c.rate, {{kShape, shapeValue(c.shape)}, {kRate, c.rateValue}, {kWidth, 1.0f}});
-    ASSERT_TRUE(rig);
+    test::HostRig rig(
+        HV_WENDLE_PLUGIN,
+        {.rate = c.rate, .values = {{kShape, shapeValue(c.shape)}, {kRate, c.rateValue}, {kWidth, 1.0f}}});
+    ASSERT_TRUE(rig.loaded());
     const size_t frames = static_cast<size_t>(c.rate);
     const float hz = c.rateValue * c.rateValue * 9.9f + 0.1f;
     const auto h = oscillator(c.shape, hz, c.rate, frames);
-    const test::Channels out = rig->run(std::vector<float>(frames, 1.0f));
+    const test::Channels out = rig.run(std::vector<float>(frames, 1.0f));
     for (size_t n = 0; n < frames; ++n) {
       const double angle = std::atan2(static_cast<double>(out.second[n]), static_cast<double>(out.first[n]));
       ASSERT_NEAR(angle, h[n] * M_PI / 2.0, 1e-4) << c.rate << " Hz, shape " << static_cast<int>(c.shape) << ", frame "
@@ -84,14 +85,14 @@ TEST(WendleAudio, WidthBlendsThePanWithItsMirrorBetweenTheEnds) {
   };
   for (const auto& c : cases) {
     const test::Settings settings = {{kShape, shapeValue(c.shape)}, {kRate, 0.8f}, {kWidth, c.width}};
-    const auto fromLeft = test::timedRig(HV_WENDLE_PLUGIN, c.rate, settings);
-    const auto fromRight = test::timedRig(HV_WENDLE_PLUGIN, c.rate, settings);
-    ASSERT_TRUE(fromLeft && fromRight);
+    test::HostRig fromLeft(HV_WENDLE_PLUGIN, {.rate = c.rate, .values = settings});
+    test::HostRig fromRight(HV_WENDLE_PLUGIN, {.rate = c.rate, .values = settings});
+    ASSERT_TRUE(fromLeft.loaded() && fromRight.loaded());
     const size_t frames = static_cast<size_t>(0.5 * c.rate);
     const std::vector<float> one(frames, 1.0f);
     const std::vector<float> none(frames, 0.0f);
-    const test::Channels left = fromLeft->run(one, none);
-    const test::Channels right = fromRight->run(none, one);
+    const test::Channels left = fromLeft.run(one, none);
+    const test::Channels right = fromRight.run(none, one);
     const double a = c.width;
     const double b = 1.0 - c.width;
     for (size_t n = 0; n < frames; ++n) {

@@ -14,8 +14,9 @@
 namespace hv::yarrowen {
 namespace {
 
-using test::EntryRun;
+using test::HostOptions;
 using test::kEveryRate;
+using test::Precision;
 using namespace test::signals;
 
 // The defaults (10 Hz to 20 kHz) come close to passing the signal, not
@@ -28,15 +29,17 @@ TEST(YarrowenEntry, ThePairFollowsItsSectionsAtEveryRate) {
   for (const Case& c : cases) {
     for (size_t r = 0; r < std::size(kEveryRate); ++r) {
       const double rate = kEveryRate[r];
-      const EntryRun run{.rate = kEveryRate[r], .wide = r % 2 == 1,
-                         .settings = {{kHPFCut, c.hpfCut}, {kHPFRes, c.hpfRes}, {kLPFCut, c.lpfCut}, {kLPFRes, c.lpfRes}}};
+      const HostOptions host{
+          .rate = kEveryRate[r],
+          .precision = r % 2 == 1 ? Precision::Double : Precision::Single,
+          .values = {{kHPFCut, c.hpfCut}, {kHPFRes, c.hpfRes}, {kLPFCut, c.lpfCut}, {kLPFRes, c.lpfRes}}};
       const double highHz = std::min<double>(cubicHz10(c.hpfCut), 0.98 * rate / 2.0);
       const double lowHz = std::min<double>(cubicHz10(c.lpfCut), 0.98 * rate / 2.0);
       for (double hz : {100.0, 1000.0, 2000.0, 6000.0, 15000.0}) {
         if (hz > 0.45 * rate) continue;
         const double expected =
             pairGain(hz, rate, highHz, resonanceDamping(c.hpfRes), lowHz, resonanceDamping(c.lpfRes));
-        EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, run, hz, 0.05), expected, 0.002 + expected * 0.004)
+        EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, host, hz, 0.05), expected, 0.002 + expected * 0.004)
             << c.hpfCut << "/" << c.lpfCut << ", rate " << rate << ", " << hz << " Hz";
       }
     }
@@ -67,9 +70,8 @@ TEST(YarrowenEntry, ResonanceSetsTheGainAtTheCutOff) {
   };
   for (const auto& c : cases) {
     for (float rate : {44100.0f, 96000.0f}) {
-      const EntryRun run{.rate = rate, .wide = false,
-                         .settings = {{c.section.cut, c.section.cutValue}, {c.section.res, c.res}}};
-      EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, run, c.section.hz, 0.04), c.q, c.q * 2e-4)
+      const HostOptions host{.rate = rate, .values = {{c.section.cut, c.section.cutValue}, {c.section.res, c.res}}};
+      EXPECT_NEAR(test::entryGain(HV_YARROWEN_PLUGIN, host, c.section.hz, 0.04), c.q, c.q * 2e-4)
           << c.section.name << " at Res " << c.res << ", rate " << rate;
     }
   }
@@ -79,16 +81,17 @@ TEST(YarrowenEntry, ResonanceSetsTheGainAtTheCutOff) {
 // it is finite. Both at the top at full resonance below 40 kHz: bounded.
 TEST(YarrowenEntry, CrossedAndTopCutOffsStayFiniteAndBounded) {
   const std::vector<float> in = noise(64000, 0.02f);
-  const Channels crossed = test::runThroughEntry(
-      HV_YARROWEN_PLUGIN, {.rate = 44100.0f, .wide = false, .settings = {{kHPFCut, 1.0f}, {kLPFCut, 0.0f}}}, in);
+  const Channels crossed =
+      test::HostRig(HV_YARROWEN_PLUGIN, {.rate = 44100.0f, .values = {{kHPFCut, 1.0f}, {kLPFCut, 0.0f}}}).run(in);
   ASSERT_EQ(crossed.first.size(), in.size());
   EXPECT_TRUE(allFinite(crossed.first));
   EXPECT_LT(peak(crossed.first, 4000), 1e-4f);
   for (float rate : test::kLowRates) {
     for (bool wide : {false, true}) {
-      const EntryRun run{.rate = rate, .wide = wide,
-                         .settings = {{kHPFCut, 1.0f}, {kHPFRes, 1.0f}, {kLPFCut, 1.0f}, {kLPFRes, 1.0f}}};
-      const Channels out = test::runThroughEntry(HV_YARROWEN_PLUGIN, run, in);
+      const HostOptions host{.rate = rate,
+                             .precision = wide ? Precision::Double : Precision::Single,
+                             .values = {{kHPFCut, 1.0f}, {kHPFRes, 1.0f}, {kLPFCut, 1.0f}, {kLPFRes, 1.0f}}};
+      const Channels out = test::HostRig(HV_YARROWEN_PLUGIN, host).run(in);
       ASSERT_EQ(out.first.size(), in.size());
       EXPECT_LT(peak(out.first), 0.5f) << rate;
       EXPECT_GT(peak(out.first, 32000), 0.001f) << rate;
@@ -96,7 +99,7 @@ TEST(YarrowenEntry, CrossedAndTopCutOffsStayFiniteAndBounded) {
   }
 }
 
-const std::vector<test::RigSetting> kWorking = {{kHPFCut, 0.3f}, {kHPFRes, 0.6f}, {kLPFCut, 0.5f}, {kLPFRes, 0.4f}};
+const test::Settings kWorking = {{kHPFCut, 0.3f}, {kHPFRes, 0.6f}, {kLPFCut, 0.5f}, {kLPFRes, 0.4f}};
 
 TEST(YarrowenChain, RefreshTakesTheCutOffsAtOnceButTheBypassGlides) {
   test::expectRefreshTakesValuesAtOnceButTheBypassGlides<Plugin>(kWorking);

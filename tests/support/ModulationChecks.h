@@ -1,111 +1,18 @@
-// A deliverable through its real entry as a host with a transport drives
-// it: blocks of 512 frames in 32-bit or 64-bit processing at a chosen rate,
-// the host's tempo and time signature and its play button given through the
-// time-info callback. Below it, the period of a modulation measured from the
-// output's envelope.
+// The checks the modulation effects make through their entries (HostRig):
+// a setting that passes the input untouched, a restart that matches a fresh
+// instance, and the period of a modulation measured from the output's
+// envelope.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "host/HostContext.h"
-#include "tests/support/EffectRig.h"
-#include "tests/support/PluginTest.h"
+#include "tests/support/HostRig.h"
 
 namespace hv::test {
-
-enum class Precision { Single, Double };
-
-class TimedRig {
- public:
-  explicit TimedRig(const std::string& path, float rate = 44100.0f, Precision precision = Precision::Single)
-      : plugin(loadPlugin(path)), sampleRate(rate), precision(precision) {
-    if (!plugin) return;
-    plugin->setSampleRate(rate);
-    plugin->resume();
-  }
-  bool loaded() const { return plugin != nullptr; }
-  host::Instance& instance() { return *plugin; }
-  float rate() const { return sampleRate; }
-
-  void set(int index, float value) { plugin->setParameter(index, value); }
-
-  void setTempo(double bpm, int numerator, int denominator) {
-    host::TimeSettings time = plugin->context().time();
-    time.tempo = bpm;
-    time.timeSigNumerator = numerator;
-    time.timeSigDenominator = denominator;
-    plugin->context().setTime(time);
-  }
-  // The next block sees the transport just started, as after the host's play button.
-  void startTransport() {
-    host::TimeSettings time = plugin->context().time();
-    time.transportFlags = kVstTransportPlaying | kVstTransportChanged;
-    plugin->context().setTime(time);
-  }
-
-  // The same signal on both channels unless a right channel is given.
-  Channels run(const std::vector<float>& left, std::vector<float> right = {}) {
-    if (right.empty()) right = left;
-    Channels out;
-    for (size_t start = 0; start < left.size(); start += 512) {
-      const size_t n = std::min<size_t>(512, left.size() - start);
-      const std::vector<float> l(left.begin() + static_cast<long>(start), left.begin() + static_cast<long>(start + n));
-      const std::vector<float> r(right.begin() + static_cast<long>(start),
-                                 right.begin() + static_cast<long>(start + n));
-      const auto o = precision == Precision::Double ? wideBlock(l, r) : processBlock<float>(*plugin, {l, r});
-      out.first.insert(out.first.end(), o[0].begin(), o[0].end());
-      out.second.insert(out.second.end(), o[1].begin(), o[1].end());
-      plugin->context().advanceTransport(static_cast<VstInt32>(n));
-    }
-    return out;
-  }
-
- private:
-  std::vector<std::vector<float>> wideBlock(const std::vector<float>& l, const std::vector<float>& r) {
-    const auto o = processBlock<double>(
-        *plugin, {std::vector<double>(l.begin(), l.end()), std::vector<double>(r.begin(), r.end())});
-    // The 64-bit loop widens the frame's single-precision result.
-    std::vector<std::vector<float>> narrow;
-    bool exact = true;
-    for (const auto& channel : o) {
-      std::vector<float> x;
-      for (double s : channel) {
-        x.push_back(static_cast<float>(s));
-        exact = exact && s == static_cast<double>(x.back());
-      }
-      narrow.push_back(x);
-    }
-    EXPECT_TRUE(exact);
-    return narrow;
-  }
-
-  ScopedDataHome home;  // before the plug-in: it reads the settings
-  std::unique_ptr<host::Instance> plugin;
-  float sampleRate;
-  Precision precision;
-};
-
-// Parameter settings: index and value.
-using Settings = std::vector<std::pair<int, float>>;
-
-// A rig at `rate` with `settings` and the host at `tempo` in n/`denominator`.
-inline std::unique_ptr<TimedRig> timedRig(const std::string& path, float rate, const Settings& settings,
-                                          Precision precision = Precision::Single, double tempo = 120.0,
-                                          int denominator = 4) {
-  auto rig = std::make_unique<TimedRig>(path, rate, precision);
-  EXPECT_TRUE(rig->loaded()) << path;
-  if (!rig->loaded()) return nullptr;
-  rig->setTempo(tempo, 4, denominator);
-  for (const auto& [index, value] : settings) rig->set(index, value);
-  return rig;
-}
 
 // With `settings` the output is the input, bit for bit, at each rate in
 // both process loops.
@@ -115,9 +22,9 @@ inline void expectPassesTheInput(const std::string& path, const Settings& settin
   const auto right = noise(20000, 0.9f, 4);
   for (float rate : rates) {
     for (Precision precision : {Precision::Single, Precision::Double}) {
-      const auto rig = timedRig(path, rate, settings, precision);
-      if (!rig) return;
-      const Channels out = rig->run(left, right);
+      HostRig rig(path, {.rate = rate, .precision = precision, .values = settings});
+      if (!rig.loaded()) return;
+      const Channels out = rig.run(left, right);
       EXPECT_EQ(out.first, left) << rate;
       EXPECT_EQ(out.second, right) << rate;
     }
@@ -142,24 +49,23 @@ enum class Restart { TransportStart, Refresh };
 // instance played on without the restart differs by more than 0.05.
 inline void expectRestartsLikeAFreshInstance(const std::string& path, float rate, const Settings& settings,
                                              Restart restart, float tolerance) {
-  const auto running = timedRig(path, rate, settings, Precision::Double);
-  const auto playedOn = timedRig(path, rate, settings, Precision::Double);
-  const auto fresh = timedRig(path, rate, settings, Precision::Double);
-  if (!running || !playedOn || !fresh) return;
+  const HostOptions options{.rate = rate, .precision = Precision::Double, .values = settings};
+  HostRig running(path, options), playedOn(path, options), fresh(path, options);
+  if (!running.loaded() || !playedOn.loaded() || !fresh.loaded()) return;
   const std::vector<float> silence(30000, 0.0f);
-  running->run(silence);
-  playedOn->run(silence);
+  running.run(silence);
+  playedOn.run(silence);
   if (restart == Restart::TransportStart) {
-    running->startTransport();
+    running.startTransport();
   } else {
-    running->instance().suspend();
-    running->instance().resume();
+    running.plugin->suspend();
+    running.plugin->resume();
   }
-  fresh->startTransport();
+  fresh.startTransport();
   const auto in = noise(30000, 0.5f, 9);
-  const Channels reference = fresh->run(in);
-  EXPECT_LT(largestDifference(running->run(in), reference), tolerance);
-  EXPECT_GT(largestDifference(playedOn->run(in), reference), 0.05f);
+  const Channels reference = fresh.run(in);
+  EXPECT_LT(largestDifference(running.run(in), reference), tolerance);
+  EXPECT_GT(largestDifference(playedOn.run(in), reference), 0.05f);
 }
 
 // A tone of exactly `period` samples per cycle, so that windows of whole
@@ -221,8 +127,8 @@ inline double envelopePeriod(const std::vector<float>& x, size_t window, double 
 inline void expectLevelPeriods(const std::string& path, float rate, const Settings& settings, double tempo,
                                int denominator, float toneHz, double rightSeconds, double leftSeconds,
                                double tolerance) {
-  const auto rig = timedRig(path, rate, settings, Precision::Single, tempo, denominator);
-  if (!rig) return;
+  HostRig rig(path, {.rate = rate, .time = {.tempo = tempo, .denominator = denominator}, .values = settings});
+  if (!rig.loaded()) return;
   const double shortest = std::min(rightSeconds, leftSeconds) * rate;
   const size_t frames = static_cast<size_t>(2.5 * std::max(rightSeconds, leftSeconds) * rate);
   size_t window = std::max<size_t>(1, static_cast<size_t>(shortest / 400.0));
@@ -232,7 +138,7 @@ inline void expectLevelPeriods(const std::string& path, float rate, const Settin
     window = cycle * std::max<size_t>(1, window / cycle);
     input = tone(frames, cycle, 0.5f);
   }
-  const Channels out = rig->run(input);
+  const Channels out = rig.run(input);
   EXPECT_NEAR(envelopePeriod(out.second, window, rightSeconds * rate) / rate, rightSeconds, rightSeconds * tolerance)
       << path << " at " << rate;
   EXPECT_NEAR(envelopePeriod(out.first, window, leftSeconds * rate) / rate, leftSeconds, leftSeconds * tolerance)
