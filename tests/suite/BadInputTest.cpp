@@ -4,6 +4,7 @@
 // values outside 0..1 are the rows of ParameterValuesTest.cpp.
 #include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,8 +14,10 @@
 
 #include "core/CommandTags.h"
 #include "core/KeyedPluginBase.h"
+#include "host/HostContext.h"
 #include "tests/suite/EffectList.h"
 #include "tests/suite/Render.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace hv::test {
 namespace {
@@ -69,6 +72,31 @@ std::vector<float> run(host::Instance& plugin, int blocks, const std::vector<flo
     all.insert(all.end(), outLeft.begin(), outLeft.end());
   }
   return all;
+}
+
+// A rate that means nothing is ignored: the effect sounds as if it never
+// came, also after a valid rate follows.
+void expectRateIgnored(const EffectUnderTest& effect, float bad) {
+  auto plugin = start(effect), reference = start(effect);
+  const std::vector<float> silence(kBlock, 0.0f);
+  run(*plugin, 2, &silence);
+  run(*reference, 2, &silence);
+  const VstInt32 latency = plugin->initialDelay();
+  plugin->suspend();
+  plugin->setSampleRate(bad);
+  plugin->resume();
+  reference->suspend();
+  reference->resume();
+  EXPECT_EQ(plugin->initialDelay(), latency) << bad;
+  const auto out = run(*plugin, 8, &silence);
+  EXPECT_TRUE(allFinite(out)) << bad;
+  EXPECT_EQ(out, run(*reference, 8, &silence)) << bad;
+  for (auto* p : {plugin.get(), reference.get()}) {
+    p->suspend();
+    p->setSampleRate(44100.0f);
+    p->resume();
+  }
+  EXPECT_EQ(run(*plugin, 8, &silence, 5), run(*reference, 8, &silence, 5)) << bad;
 }
 
 // The centre of the first view of `kind` (and `tag`, when given).
@@ -133,28 +161,32 @@ const BadInput kBadInputs[] = {
     // it never came, also after a valid rate follows.
     {"SampleRateZeroNegativeOrNotFinite",
      [](const EffectUnderTest& effect, ScopedDataHome&) {
-       for (float bad : {0.0f, -44100.0f, kNaN, kInfinity, -kInfinity}) {
-         auto plugin = start(effect), reference = start(effect);
-         const std::vector<float> silence(kBlock, 0.0f);
-         run(*plugin, 2, &silence);
-         run(*reference, 2, &silence);
-         const VstInt32 latency = plugin->initialDelay();
-         plugin->suspend();
-         plugin->setSampleRate(bad);
-         plugin->resume();
-         reference->suspend();
-         reference->resume();
-         EXPECT_EQ(plugin->initialDelay(), latency) << bad;
-         const auto out = run(*plugin, 8, &silence);
-         EXPECT_TRUE(allFinite(out)) << bad;
-         EXPECT_EQ(out, run(*reference, 8, &silence)) << bad;
-         for (auto* p : {plugin.get(), reference.get()}) {
-           p->suspend();
-           p->setSampleRate(44100.0f);
-           p->resume();
-         }
-         EXPECT_EQ(run(*plugin, 8, &silence, 5), run(*reference, 8, &silence, 5)) << bad;
+       for (float bad : {0.0f, -44100.0f, kNaN, kInfinity, -kInfinity}) expectRateIgnored(effect, bad);
+     }},
+    // A rate above the highest that interfaces offer is ignored the same way,
+    // and taking it allocates nothing (a delay sized for it would take
+    // gigabytes and seconds).
+    {"SampleRateAboveTheHighest",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       for (float bad : {768100.0f, 1e7f, 1e9f, FLT_MAX}) expectRateIgnored(effect, bad);
+
+       host::HostContext context;
+       std::unique_ptr<AudioEffect> instance;
+       {
+         host::HostContext::ConstructionScope scope(context);
+         instance.reset(effect.create(&host::HostContext::hostCallback));
        }
+       ASSERT_TRUE(instance);
+       AEffect* record = instance->getAeffect();
+       context.bind(record);
+       for (float bad : {1e7f, 1e9f}) {
+         startCountingAllocations();
+         record->dispatcher(record, effSetSampleRate, 0, 0, nullptr, bad);
+         const int allocations = stopCountingAllocations();
+         EXPECT_EQ(allocations, 0) << bad;
+         EXPECT_EQ(countedBytes(), 0u) << bad;
+       }
+       context.unbind();
      }},
     // A host that leaves the side-chain unconnected may pass no buffers for
     // inputs 3 and 4: they read as silence.
