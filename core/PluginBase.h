@@ -177,8 +177,10 @@ class PluginBase : public AudioEffectX {
   // One host block: the transport query where the effect watches it, the
   // block's begin, each frame through the effect's own processFrame (the
   // effect's class, known at compile time) and the output clip (whether it
-  // is on is read once, after the block's begin), the block's end. Every input of a frame is read before any output is written, so
-  // the host may process in place.
+  // is on is read once, after the block's begin), the block's end. Every
+  // input of a frame is read before any output is written, so the host may
+  // process in place. A block of no frames (or a negative count) still
+  // begins and ends, but touches no buffer: hosts pass null arrays with it.
   template <typename Effect, typename Sample>
   [[gnu::flatten]] void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
 
@@ -225,6 +227,10 @@ class PluginBase : public AudioEffectX {
 template <typename Effect, typename Sample>
 void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames) {
   startBlock(sampleFrames);
+  if (sampleFrames <= 0) {
+    endBlock();
+    return;
+  }
   effect.loopBlockStarts();
   // A host that leaves the side-chain unconnected may pass no buffers for
   // it: those inputs read as silence. Buffers and the clip are fixed for the

@@ -2,6 +2,7 @@
 // +3 dB clip and the transport watch.
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "tests/support/PluginTest.h"
 #include "tests/fixture/Plugin.h"
@@ -81,6 +82,29 @@ TEST_F(Process, OutputClip) {
   // The effect's forced clip holds whatever the setting says.
   plugin->setParameter(testfx::kForceClip, 1.0f);
   EXPECT_EQ(run(), expected);
+}
+
+// Hosts call process with no frames, some with null arrays then, or with a
+// negative count: the block still begins and ends and asks for the
+// transport, and no buffer is touched.
+TEST_F(Process, NoFramesTouchNoBuffer) {
+  host::TimeSettings time;
+  time.transportFlags = kVstTransportChanged | kVstTransportPlaying;
+  plugin->context().setTime(time);
+  plugin->context().clearRecords();
+  float* noFloats[4] = {};
+  double* noDoubles[4] = {};
+  int blocks = 0;
+  for (VstInt32 frames : {0, -1, std::numeric_limits<VstInt32>::min()}) {
+    ASSERT_TRUE(plugin->process(static_cast<float**>(nullptr), nullptr, frames));
+    ASSERT_TRUE(plugin->process(noFloats, noFloats, frames));
+    ASSERT_TRUE(plugin->process(static_cast<double**>(nullptr), nullptr, frames));
+    ASSERT_TRUE(plugin->process(noDoubles, noDoubles, frames));
+    blocks += 4;
+  }
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kBlocks), std::to_string(blocks) + "/" + std::to_string(blocks));
+  EXPECT_EQ(plugin->parameterDisplay(testfx::kStarts), std::to_string(blocks));
+  EXPECT_EQ(plugin->context().recordsOf(audioMasterGetTime).size(), static_cast<size_t>(blocks));
 }
 
 TEST_F(Process, TransportStartsAndBlockBrackets) {

@@ -188,6 +188,26 @@ const BadInput kBadInputs[] = {
        }
        context.unbind();
      }},
+    // Hosts call process with no frames, some with null arrays then, or with
+    // a negative count: no buffer is touched, and the effect goes on as if
+    // the calls never came.
+    {"ProcessCallsWithoutFrames",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       auto plugin = start(effect), reference = start(effect);
+       const std::vector<float> silence(kBlock, 0.0f);
+       run(*plugin, 2, &silence);
+       run(*reference, 2, &silence);
+       AEffect* record = plugin->effect();
+       float* noFloats[4] = {};
+       double* noDoubles[4] = {};
+       for (VstInt32 frames : {0, -1, -512, std::numeric_limits<VstInt32>::min()}) {
+         record->processReplacing(record, nullptr, nullptr, frames);
+         record->processReplacing(record, noFloats, noFloats, frames);
+         record->processDoubleReplacing(record, nullptr, nullptr, frames);
+         record->processDoubleReplacing(record, noDoubles, noDoubles, frames);
+       }
+       EXPECT_EQ(run(*plugin, 8, &silence), run(*reference, 8, &silence));
+     }},
     // A host that leaves the side-chain unconnected may pass no buffers for
     // inputs 3 and 4: they read as silence.
     {"NoSideChainBuffers",
