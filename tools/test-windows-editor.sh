@@ -59,12 +59,15 @@ wine_step() {  # log picture command...
     "$@" >"$log.raw" 2>&1 || status=$?
     tr -d '\r' <"$log.raw" >"$log"
     rm -f "$log.raw"
-    if grep -q "cannot create the host window" "$log" ||
-       { [ "$status" -ne 0 ] && [ ! -s "$picture" ]; }; then
-      if [ "$attempt" -eq 1 ]; then
-        echo "retry $(basename "$log" .txt): wine exited with $status without its picture"
-        continue
-      fi
+    local failure=""
+    if grep -q "cannot create the host window" "$log"; then
+      failure="wine could not create the host window"
+    elif [ "$status" -ne 0 ] && [ ! -s "$picture" ]; then
+      failure="wine exited with $status without its picture"
+    fi
+    if [ -n "$failure" ] && [ "$attempt" -eq 1 ]; then
+      echo "retry $(basename "$log" .txt): $failure"
+      continue
     fi
     return 0
   done
