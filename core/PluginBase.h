@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <type_traits>
 
 #include "core/CommandTags.h"
 #include "core/EffectInfo.h"
 #include "core/GlobalSettings.h"
+#include "core/InputGuard.h"
 #include "core/MeterExchange.h"
 #include "core/Parameters.h"
 #include "core/Relaxed.h"
@@ -177,8 +177,11 @@ class PluginBase : public AudioEffectX {
   // One host block: the transport query where the effect watches it, the
   // block's begin, each frame through the effect's own processFrame (the
   // effect's class, known at compile time) and the output clip (whether it
-  // is on is read once, after the block's begin), the block's end. Every input of a frame is read before any output is written, so
-  // the host may process in place.
+  // is on is read once, after the block's begin), the block's end. Every
+  // input of a frame is read before any output is written, so the host may
+  // process in place. Each input sample enters through the guard
+  // (InputGuard.h). A block of no frames (or a negative count) still begins
+  // and ends, but touches no buffer: hosts pass null arrays with it.
   template <typename Effect, typename Sample>
   [[gnu::flatten]] void processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
 
@@ -206,9 +209,19 @@ class PluginBase : public AudioEffectX {
       rightOut[i] = static_cast<Sample>(r);
     }
   };
-  // The frames of an effect that takes them a chunk at a time (FrameLoop.h).
+  // The block's frames a chunk at a time: the chunk's inputs through the
+  // guard, then its frames (FrameLoop.h), each written out.
   template <typename Effect, typename Sample>
   void processChunks(Effect& effect, const BlockBuffers<Sample>& buffers, VstInt32 sampleFrames, bool clip);
+  // The chunk: the effect's own where it takes frames a chunk ahead.
+  template <typename Effect>
+  static constexpr int chunkFramesOf() {
+    if constexpr (requires { Effect::kChunkFrames; }) {
+      return Effect::kChunkFrames;
+    } else {
+      return 64;
+    }
+  }
 
   const EffectInfo& info;
   const ParamSpec* const rows;  // info.parameters, read on every frame
@@ -225,6 +238,10 @@ class PluginBase : public AudioEffectX {
 template <typename Effect, typename Sample>
 void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs, VstInt32 sampleFrames) {
   startBlock(sampleFrames);
+  if (sampleFrames <= 0) {
+    endBlock();
+    return;
+  }
   effect.loopBlockStarts();
   // A host that leaves the side-chain unconnected may pass no buffers for
   // it: those inputs read as silence. Buffers and the clip are fixed for the
@@ -236,20 +253,7 @@ void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs,
                                      info.numInputs == 4 ? inputs[3] : nullptr,
                                      outputs[0],
                                      outputs[1]};
-  const bool clip = clipEnabled();
-  if constexpr (requires { Effect::kChunkFrames; }) {
-    processChunks(effect, buffers, sampleFrames, clip);
-  } else {
-    for (VstInt32 i = 0; i < sampleFrames; ++i) {
-      effect.loopFrameStarts();
-      float left = static_cast<float>(buffers.left[i]);
-      float right = static_cast<float>(buffers.right[i]);
-      const float auxLeft = buffers.auxLeft != nullptr ? static_cast<float>(buffers.auxLeft[i]) : 0.0f;
-      const float auxRight = buffers.auxRight != nullptr ? static_cast<float>(buffers.auxRight[i]) : 0.0f;
-      effect.processFrame(left, right, auxLeft, auxRight);
-      buffers.write(i, left, right, clip);
-    }
-  }
+  processChunks(effect, buffers, sampleFrames, clipEnabled());
   effect.loopBlockEnds();
   endBlock();
 }
@@ -257,11 +261,13 @@ void PluginBase::processBlock(Effect& effect, Sample** inputs, Sample** outputs,
 template <typename Effect, typename Sample>
 void PluginBase::processChunks(Effect& effect, const BlockBuffers<Sample>& buffers, VstInt32 sampleFrames,
                                bool clip) {
-  constexpr int kChunk = Effect::kChunkFrames;
-  // Single-precision inputs are read where they are; doubles are narrowed
-  // into the chunk first. A missing side-chain reads these zeros.
+  constexpr int kChunk = chunkFramesOf<Effect>();
+  // The chunk's inputs are copied through the guard (doubles narrowed
+  // first) before any of its outputs is written, so in place is safe. The
+  // side-chain of a two-input effect, or one the host leaves without
+  // buffers, reads these zeros.
   static constexpr float kSilence[kChunk] = {};
-  float narrowed[4][kChunk];
+  float guarded[4][kChunk];
   const Sample* const sources[4] = {buffers.left, buffers.right, buffers.auxLeft, buffers.auxRight};
   for (VstInt32 start = 0; start < sampleFrames; start += kChunk) {
     const int count = std::min<VstInt32>(kChunk, sampleFrames - start);
@@ -269,21 +275,28 @@ void PluginBase::processChunks(Effect& effect, const BlockBuffers<Sample>& buffe
     for (int c = 0; c < 4; ++c) {
       if (sources[c] == nullptr) {
         chunk[c] = kSilence;
-      } else if constexpr (std::is_same_v<Sample, float>) {
-        chunk[c] = sources[c] + start;
       } else {
-        for (int i = 0; i < count; ++i) narrowed[c][i] = static_cast<float>(sources[c][start + i]);
-        chunk[c] = narrowed[c];
+        guardInputs(sources[c] + start, guarded[c], count);
+        chunk[c] = guarded[c];
       }
     }
-    effect.prepareFrames(chunk[0], chunk[1], chunk[2], chunk[3], count);
-    // In place, frame i's input is still there: only earlier frames are written.
-    for (int i = 0; i < count; ++i) {
-      effect.loopFrameStarts();
-      float left = chunk[0][i];
-      float right = chunk[1][i];
-      effect.processFrame(i, left, right);
-      buffers.write(start + i, left, right, clip);
+    if constexpr (requires { Effect::kChunkFrames; }) {
+      effect.prepareFrames(chunk[0], chunk[1], chunk[2], chunk[3], count);
+      for (int i = 0; i < count; ++i) {
+        effect.loopFrameStarts();
+        float left = chunk[0][i];
+        float right = chunk[1][i];
+        effect.processFrame(i, left, right);
+        buffers.write(start + i, left, right, clip);
+      }
+    } else {
+      for (int i = 0; i < count; ++i) {
+        effect.loopFrameStarts();
+        float left = chunk[0][i];
+        float right = chunk[1][i];
+        effect.processFrame(left, right, chunk[2][i], chunk[3][i]);
+        buffers.write(start + i, left, right, clip);
+      }
     }
   }
 }

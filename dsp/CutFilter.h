@@ -35,6 +35,13 @@ struct CutFilter {
       a2 = c.a2;
     }
     const double y = sectionOutput({b0, b1, a1, a2}, x, x1, x2, y1, y2);
+    if (!isFiniteValue(y)) {
+      // A sample that is not finite, or an output beyond the range: clearing
+      // only the newest history would leave the older half to ring on its
+      // own, so the section starts afresh.
+      x1 = x2 = y1 = y2 = 0.0;
+      return static_cast<float>(y);
+    }
     x2 = flushed(x1);
     x1 = flushed(static_cast<double>(x));
     y2 = flushed(y1);

@@ -7,6 +7,11 @@ namespace {
 
 double runSection(const SectionCoefficients& c, SectionHistory& s, double x) {
   const double y = sectionOutput(c, x, s.x1, s.x2, s.y1, s.y2);
+  // Not finite: the whole history is cleared, as in CutFilter.
+  if (!isFiniteValue(y)) {
+    s = {};
+    return y;
+  }
   s.x2 = flushed(s.x1);
   s.x1 = flushed(x);
   s.y2 = flushed(s.y1);
@@ -20,6 +25,11 @@ BandOutputs runBandSection(const SectionCoefficients& highPass, const SectionCoe
                            BandSectionHistory& s, double x) {
   const double high = sectionOutput(highPass, x, s.x1, s.x2, s.highY1, s.highY2);
   const double low = sectionOutput(lowPass, x, s.x1, s.x2, s.lowY1, s.lowY2);
+  // The halves share their input history, so they start afresh together.
+  if (!isFiniteValue(high) || !isFiniteValue(low)) {
+    s = {};
+    return {low, high};
+  }
   s.x2 = flushed(s.x1);
   s.x1 = flushed(x);
   s.highY2 = flushed(s.highY1);

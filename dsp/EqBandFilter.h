@@ -49,7 +49,7 @@ struct BandOutputs {
 };
 
 // One sample through both halves; the histories move on, each stored value
-// flushed.
+// flushed. When either output is not finite both histories are cleared whole.
 BandOutputs runBandSection(const SectionCoefficients& highPass, const SectionCoefficients& lowPass,
                            BandSectionHistory& s, double x);
 

@@ -41,4 +41,7 @@ inline double flushed(double value) {
 // For values that are not flushed when tiny (delay lines, envelopes).
 inline float finiteOrZero(float value) { return std::fabs(value) <= FLT_MAX ? value : 0.0f; }
 
+// Neither infinite nor NaN.
+inline bool isFiniteValue(double value) { return std::fabs(value) <= DBL_MAX; }
+
 }  // namespace hv

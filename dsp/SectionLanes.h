@@ -42,6 +42,14 @@ inline __m128d sectionOutputLanes(const SectionLanes& c, __m128d x, __m128d x1, 
   return _mm_sub_pd(y, _mm_mul_pd(c.a2, y2));
 }
 
+// All bits set in each lane whose value is finite, none where it is
+// infinite or NaN.
+inline __m128d finiteLanes(__m128d value) {
+  static constexpr __m128d kSign = {-0.0, -0.0};
+  static constexpr __m128d kLargest = {DBL_MAX, DBL_MAX};
+  return _mm_cmple_pd(_mm_andnot_pd(kSign, value), kLargest);
+}
+
 // flushed(double) in each lane, without a branch: kept when
 // kFlushThreshold <= |v| <= DBL_MAX.
 inline __m128d flushedLanes(__m128d value) {
@@ -73,12 +81,15 @@ struct SectionHistoryLanes {
   __m128d y1 = _mm_setzero_pd();
   __m128d y2 = _mm_setzero_pd();
 
-  // One sample through the section; the history moves on.
+  // One sample through the section; the history moves on. A lane whose
+  // output is not finite starts afresh, its whole history cleared (as the
+  // mono section does), without a branch.
   __m128d run(const SectionLanes& c, __m128d x) {
     const __m128d y = sectionOutputLanes(c, x, x1, x2, y1, y2);
-    x2 = x1;
-    x1 = flushedLanes(x);
-    y2 = y1;
+    const __m128d keep = finiteLanes(y);
+    x2 = _mm_and_pd(x1, keep);
+    x1 = _mm_and_pd(flushedLanes(x), keep);
+    y2 = _mm_and_pd(y1, keep);
     y1 = flushedLanes(y);
     return y;
   }

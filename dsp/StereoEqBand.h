@@ -33,12 +33,14 @@ struct BandSectionLanes {
   Outputs run(const SectionLanes& highPass, const SectionLanes& lowPass, __m128d x) {
     const __m128d high = sectionOutputLanes(highPass, x, x1, x2, highY1, highY2);
     const __m128d low = sectionOutputLanes(lowPass, x, x1, x2, lowY1, lowY2);
-    x2 = x1;
-    x1 = flushedLanes(x);
-    highY2 = highY1;
-    highY1 = flushedLanes(high);
-    lowY2 = lowY1;
-    lowY1 = flushedLanes(low);
+    // A lane where either half is not finite clears both histories whole.
+    const __m128d keep = _mm_and_pd(finiteLanes(high), finiteLanes(low));
+    x2 = _mm_and_pd(x1, keep);
+    x1 = _mm_and_pd(flushedLanes(x), keep);
+    highY2 = _mm_and_pd(highY1, keep);
+    highY1 = _mm_and_pd(flushedLanes(high), keep);
+    lowY2 = _mm_and_pd(lowY1, keep);
+    lowY1 = _mm_and_pd(flushedLanes(low), keep);
     return {low, high};
   }
 };

@@ -46,9 +46,38 @@ rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvern Software" \
 # Paths as wine sees them, without starting wine for it.
 winpath() { printf 'Z:%s' "$(readlink -f "$1" | sed 's|/|\\|g')"; }
 
-# hv-host.exe with the test deliverable; its output with Unix line ends.
-run_host() {
-  { wine "$host" --quiet "$(winpath "$plugin")" "$@" 2>&1 || true; } | tr -d '\r'
+# One wine step: its output, with Unix line ends, into `log`. Where wine
+# itself fails (it exits non-zero and leaves no `picture`, or it cannot
+# create the host window) the step runs once more, and says so. A check that
+# fails on what the step made is never run again.
+wine_step() {  # log picture command...
+  local log=$1 picture=$2
+  shift 2
+  local attempt status
+  for attempt in 1 2; do
+    status=0
+    "$@" >"$log.raw" 2>&1 || status=$?
+    tr -d '\r' <"$log.raw" >"$log"
+    rm -f "$log.raw"
+    local failure=""
+    if grep -q "cannot create the host window" "$log"; then
+      failure="wine could not create the host window"
+    elif [ "$status" -ne 0 ] && [ ! -s "$picture" ]; then
+      failure="wine exited with $status without its picture"
+    fi
+    if [ -n "$failure" ] && [ "$attempt" -eq 1 ]; then
+      echo "retry $(basename "$log" .txt): $failure"
+      continue
+    fi
+    return 0
+  done
+}
+
+# hv-host.exe with the test deliverable, as one wine step.
+run_host() {  # log picture options...
+  local log=$1 picture=$2
+  shift 2
+  wine_step "$log" "$picture" wine "$host" --quiet "$(winpath "$plugin")" "$@"
 }
 
 failures=0
@@ -78,7 +107,7 @@ fi
 for scale in 1 1.25 1.5 1.75 2; do
   picture="$out/scale-$scale.png"
   log="$out/scale-$scale.txt"
-  run_host --scale "$scale" --editor-png "$(winpath "$out")\\scale-$scale.png" >"$log"
+  run_host "$log" "$picture" --scale "$scale" --editor-png "$(winpath "$out")\\scale-$scale.png"
   width=$(awk -v s="$scale" 'BEGIN { printf "%d", 480 * s }')
   height=$(awk -v s="$scale" 'BEGIN { printf "%d", 240 * s }')
   bytes=$(stat -c %s "$picture" 2>/dev/null || echo 0)
@@ -108,8 +137,8 @@ for dll in "$windows"/plugins/*_64.dll; do
                sed -n 's/^Editor: *\([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
     width=${expected% *}
     height=${expected#* }
-    { wine "$host" --quiet "$(winpath "$dll")" --scale "$scale" \
-        --editor-png "$(winpath "$out")\\$name-$scale.png" 2>&1 || true; } | tr -d '\r' >"$log"
+    wine_step "$log" "$out/$name-$scale.png" wine "$host" --quiet "$(winpath "$dll")" --scale "$scale" \
+      --editor-png "$(winpath "$out")\\$name-$scale.png"
     bytes=$(stat -c %s "$out/$name-$scale.png" 2>/dev/null || echo 0)
     if [ -n "$expected" ] && grep -q "^Editor: *$width x $height, picture" "$log" &&
        [ "$bytes" -gt $((width * height / 4)) ]; then
@@ -132,10 +161,12 @@ at="$out/channel-at-positions.png"
 channelPicture() {  # picture settings...
   local picture=$1
   shift
-  for _ in 1 2; do
+  for attempt in 1 2; do
     { wine "$host" --quiet "$(winpath "$channel")" "$@" --editor-png "$(winpath "$picture")" 2>&1 || true; } >/dev/null
     [ -s "$picture" ] && return
+    if [ "$attempt" -eq 1 ]; then echo "retry $(basename "$picture" .png): wine made no picture"; fi
   done
+  return 0
 }
 channelPicture "$between" --set GCEOrder=0.3 --set Bypass=0.3 --set GateOn=0.3 --set LFPkOn=-0.5 --set LoMeter=0.2
 channelPicture "$at" --set GCEOrder=0 --set Bypass=1 --set GateOn=1 --set LFPkOn=0 --set LoMeter=1
@@ -149,14 +180,13 @@ fi
 # native popup: the keys pick "Initialize", which puts Gain and ForceClip
 # back to their defaults.
 log="$out/gestures.txt"
-run_host --scale 1 --set Gain=0.9 --set 5=1 \
+run_host "$log" "$out/gestures.png" --scale 1 --set Gain=0.9 --set 5=1 \
   --editor-png "$(winpath "$out")\\gestures.png" \
   --click 432,212 --menu-keys down,down,down,return \
   --drag 136,64,0,-40 \
   --wheel 216,64,2 \
   --drag 56,64,0,-30 --double-click 56,64 \
-  --click 36,176 \
-  >"$log"
+  --click 36,176
 expect_line() {
   if grep -Fxq "$2" "$log"; then pass "$1: $2"; else fail "$1: no \"$2\" (see $log)"; fi
 }
@@ -185,8 +215,8 @@ long_folder="$WINEPREFIX/drive_c"
 long_name="$(printf 'p%.0s' $(seq 1 251)).q99"
 rm -f "$long_folder/$long_name"
 log="$out/long-path.txt"
-run_host --scale 1 --editor-png "$(winpath "$out")\\long-path.png" --click 432,212 --menu-keys down,return \
-  --answer-save "C:\\$long_name" >"$log"
+run_host "$log" "$out/long-path.png" --scale 1 --editor-png "$(winpath "$out")\\long-path.png" --click 432,212 \
+  --menu-keys down,return --answer-save "C:\\$long_name"
 if grep -q "^Gain=" "$long_folder/$long_name" 2>/dev/null; then
   pass "preset saved to a path of $(( 3 + ${#long_name} )) characters"
 else

@@ -25,6 +25,26 @@ export XDG_DATA_HOME="$root/$out/linux-data"
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/"Halvern Software" \
        "$WINEPREFIX"/drive_c/users/*/"Local Settings/Application Data/Halvern Software" 2>/dev/null || true
 
+# Paths as wine sees them, without starting wine for it.
+winpath() { printf 'Z:%s' "$(readlink -f "$1" | sed 's|/|\\|g')"; }
+
+# One render by hv-host.exe. Wine itself fails to start now and then: a run
+# that exits non-zero and leaves no file is made once more, and says so. (A
+# comparison that fails on its samples is never run again.)
+render_windows() {  # dll wav options...
+  local dll=$1 wav=$2
+  shift 2
+  local attempt status
+  for attempt in 1 2; do
+    status=0
+    wine "$windows_host" --quiet "$(winpath "$dll")" "$@" --output "$(winpath "$wav")" >/dev/null || status=$?
+    if [ "$status" -eq 0 ] || [ -s "$wav" ] || [ "$attempt" -eq 2 ]; then
+      return "$status"
+    fi
+    echo "retry $(basename "$wav"): wine exited with $status and wrote no render"
+  done
+}
+
 failures=0
 count=0
 while read -r target name options; do
@@ -40,8 +60,7 @@ while read -r target name options; do
   # shellcheck disable=SC2086
   "$linux_host" --quiet "$so" $options --output "$out/$target-$name-linux.wav" >/dev/null
   # shellcheck disable=SC2086
-  wine "$windows_host" --quiet "$(winepath -w "$dll")" $options \
-    --output "$(winepath -w "$out/$target-$name-windows.wav")" >/dev/null
+  render_windows "$dll" "$out/$target-$name-windows.wav" $options || true
   if result=$("$linux_host" compare "$out/$target-$name-linux.wav" "$out/$target-$name-windows.wav" \
                 --tolerance "$tolerance" | paste -sd " "); then
     echo "ok   $target $name: $result"

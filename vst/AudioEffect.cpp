@@ -1,7 +1,5 @@
 #include "AudioEffect.h"
 
-#include <cfloat>
-
 #include "AEffEditor.h"
 #include "AudioEffectX.h"
 #include "HvExtensions.h"
@@ -149,9 +147,9 @@ VstIntPtr AudioEffect::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr val
       if (text != nullptr) getParameterName(index, text);
       return 0;
     case effSetSampleRate:
-      // No rate of 0, below 0 or beyond the float range means anything: the
-      // previous one stays.
-      if (opt > 0.0f && opt <= FLT_MAX) setSampleRate(opt);
+      // No rate of 0, below 0, not finite or above the highest one means
+      // anything: the previous one stays.
+      if (opt > 0.0f && opt <= kHighestSampleRate) setSampleRate(opt);
       return 0;
     case effSetBlockSize:
       setBlockSize(static_cast<VstInt32>(value));

@@ -39,6 +39,11 @@ class AudioEffect {
   void canDoubleReplacing(bool state = true) { setFlag(effFlagsCanDoubleReplacing, state); }
   void programsAreChunks(bool state = true) { setFlag(effFlagsProgramChunks, state); }
   float getSampleRate() const { return sampleRate; }
+  // The highest rate that interfaces and hosts offer. Effects size their
+  // delay memory for the rate they are given, so a rate far above this one
+  // (a host's mistake) would take gigabytes and seconds to clear: the
+  // dispatcher ignores it, as it ignores a rate of 0, below 0 or not finite.
+  static constexpr float kHighestSampleRate = 768000.0f;
   VstInt32 getBlockSize() const { return blockSize; }
 
   // Host callback; 0 without a callback.

@@ -18,6 +18,11 @@ static_assert(kCoefficientInterval % kOversampling == 0);
   return _mm_and_pd(value, keep);
 }
 
+// All bits set in each lane whose value is finite.
+[[gnu::always_inline]] inline __m128d finitePair(__m128d value) {
+  return _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), value), _mm_set1_pd(DBL_MAX));
+}
+
 // A section's coefficients, each on both lanes.
 struct PairCoefficients {
   __m128d b0, b1, a1, a2;
@@ -28,16 +33,18 @@ struct PairCoefficients {
 // One step of a stage, as CutFilter::process on each lane: the sample pair
 // in the low lanes of `in`, the output in single precision, the states in
 // double. x1 and y1 were flushed when they were stored, and flushing is
-// idempotent, so they move on to x2 and y2 as they are.
+// idempotent, so they move on to x2 and y2 as they are. A lane whose output
+// is not finite clears its whole history: the older half alone would ring.
 [[gnu::always_inline]] inline __m128 step(StereoSectionState& s, const PairCoefficients& c, __m128 in) {
   const __m128d x = _mm_cvtps_pd(in);
   __m128d y = _mm_add_pd(_mm_mul_pd(c.b1, s.x1), _mm_mul_pd(c.b0, x));
   y = _mm_add_pd(y, _mm_mul_pd(c.b0, s.x2));
   y = _mm_sub_pd(y, _mm_mul_pd(c.a1, s.y1));
   y = _mm_sub_pd(y, _mm_mul_pd(c.a2, s.y2));
-  s.x2 = s.x1;
-  s.x1 = flushedPair(x);
-  s.y2 = s.y1;
+  const __m128d keep = finitePair(y);
+  s.x2 = _mm_and_pd(s.x1, keep);
+  s.x1 = _mm_and_pd(flushedPair(x), keep);
+  s.y2 = _mm_and_pd(s.y1, keep);
   s.y1 = flushedPair(y);
   return _mm_cvtpd_ps(y);
 }

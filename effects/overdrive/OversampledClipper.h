@@ -60,8 +60,8 @@ struct OversampledClipper {
   void setSampleRate(float sampleRate);
 
   // One frame in place: drive is the gain before the curve, level the gain
-  // after it. A non-finite sample gives one non-finite output; the sections
-  // flush it from their states.
+  // after it. A non-finite sample gives one non-finite output; each section
+  // it reaches then starts afresh.
   void process(float& left, float& right, float drive, float level);
 };
 

@@ -214,6 +214,17 @@ void ReverbEngine::setUpTank() {
   }
 }
 
+void ReverbEngine::clearSignal() {
+  for (DampingFilter& filter : dampingFilters) filter.clear();
+  for (AllPassDelay& line : inputDiffusers) line.buffer.fill(0.0f);
+  for (TappedAllPass& line : tankAllPasses) line.buffer.fill(0.0f);
+  for (TappedDelay& line : tankDelays) line.buffer.fill(0.0f);
+  for (MultiTapDelay& line : earlyLines) line.buffer.fill(0.0f);
+  predelay.buffer.fill(0.0f);
+  feedbackToHalf1 = 0.0f;
+  feedbackToHalf2 = 0.0f;
+}
+
 void ReverbEngine::setRoomSize(float roomSize) {
   // A NaN would never equal the last size and rebuild every block.
   if (std::isnan(roomSize) || roomSize == lastRoomSize) return;
@@ -294,6 +305,15 @@ void ReverbEngine::process(float& left, float& right) {
   float outLeft = balance * tankLeft + (1.0f - balance) * earlyLeft;
   float outRight = balance * tankRight + (1.0f - balance) * earlyRight;
   applyWidth(outLeft, outRight, width);
+  // Samples near the float range (never the loop's guarded input) can sum
+  // beyond it. Zeroing what overflowed would leave the rest of the tail at
+  // that level: the engine starts afresh instead, and the frame is silent.
+  // x - x is 0 for every finite x.
+  if (!((outLeft - outLeft) + (outRight - outRight) == 0.0f)) {
+    clearSignal();
+    outLeft = 0.0f;
+    outRight = 0.0f;
+  }
   left = outLeft;
   right = outRight;
 }

@@ -10,7 +10,8 @@
 // and width (per frame) directly. Every length and tap offset is held inside
 // its line, whatever the room size or sample rate, and a sample that is not
 // finite is never stored, so no input can reach outside memory or pin the
-// output.
+// output. A frame whose output sums beyond the float range clears the whole
+// engine, so nothing it passes on is ever infinite or NaN.
 #pragma once
 
 #include <array>
@@ -159,6 +160,8 @@ struct ReverbEngine {
 
  private:
   void setUpTank();
+  // Every line, filter and feedback silent; lengths, taps and ramps stay.
+  void clearSignal();
 };
 
 }  // namespace hv::reverb

@@ -140,6 +140,51 @@ TEST(EqBand, QBeyondItsRangeStaysStable) {
     ASSERT_TRUE(std::isfinite(bell.process(noise.next(), kCentreFn, 1.5f, 1.0f))) << i;
 }
 
+// A sample that is not finite clears a band's whole history, its band
+// section's and its corner's: from the next sample on it sounds as a cleared
+// band fed the same samples. In the stereo bands only the lane that met it
+// starts afresh.
+TEST(EqBand, ANonFiniteSampleClearsTheWholeHistory) {
+  const float fn = 20.0f / 22050.0f;
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (int type = 0; type < 3; ++type) {
+      AnyBand band, untouched;
+      StereoLowShelfFilter lowShelf;
+      StereoHighShelfFilter highShelf;
+      StereoBellFilter bell;
+      const auto stereo = [&](float& l, float& r) {
+        if (type == 0) lowShelf.process(l, r, fn, 0.0f, 1.0f);
+        if (type == 1) highShelf.process(l, r, fn, 0.0f, 1.0f);
+        if (type == 2) bell.process(l, r, fn, 1.0f, 1.0f);
+      };
+      test::Noise noise(9);
+      for (int i = 0; i < 3000; ++i) {
+        const float x = noise.next();
+        band.process(type, x, fn, type == 2 ? 1.0f : 0.0f, 1.0f);
+        untouched.process(type, x, fn, type == 2 ? 1.0f : 0.0f, 1.0f);
+        float l = x, r = x;
+        stereo(l, r);
+      }
+      band.process(type, bad, fn, type == 2 ? 1.0f : 0.0f, 1.0f);
+      untouched.process(type, 0.25f, fn, type == 2 ? 1.0f : 0.0f, 1.0f);
+      float l = bad, r = 0.25f;
+      stereo(l, r);
+      AnyBand fresh;
+      for (int i = 0; i < 2000; ++i) {
+        const float x = noise.next();
+        const float expected = fresh.process(type, x, fn, type == 2 ? 1.0f : 0.0f, 1.0f);
+        ASSERT_EQ(band.process(type, x, fn, type == 2 ? 1.0f : 0.0f, 1.0f), expected)
+            << "type " << type << ", " << bad << " at " << i;
+        float left = x, right = x;
+        stereo(left, right);
+        ASSERT_EQ(left, expected) << "type " << type << ", " << bad << " at " << i;
+        ASSERT_EQ(right, untouched.process(type, x, fn, type == 2 ? 1.0f : 0.0f, 1.0f))
+            << "type " << type << ", " << bad << " at " << i;
+      }
+    }
+  }
+}
+
 // Each lane of the stereo bands is its mono record, bit for bit: a low
 // shelf, a bell and a high shelf in cascade (each sample rounded to single
 // precision between them), through coefficient updates with moving

@@ -186,6 +186,46 @@ TEST(FilterSection, CutOffAboveHalfTheRateStaysStable) {
               1e-3f);
 }
 
+// A sample that is not finite clears the whole history: from the next sample
+// on the section sounds as a cleared one fed the same samples. (Clearing
+// only the newest half would leave the older half to ring.) In the stereo
+// pair only the lane that met it starts afresh.
+TEST(FilterSection, ANonFiniteSampleClearsTheWholeHistory) {
+  const float fn = 10.0f / 22050.0f;  // the lowest cut-offs ring the longest
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    auto highPass = makeSection<HighPassFilter>(highPassWarp(fn));
+    auto lowPass = makeSection<LowPassFilter>(lowPassWarp(fn));
+    auto stereo = makeSection<StereoHighPass>(highPassWarp(fn));
+    auto untouched = makeSection<HighPassFilter>(highPassWarp(fn));
+    test::Noise noise(5);
+    for (int i = 0; i < 3000; ++i) {
+      const float x = noise.next();
+      highPass.process(x);
+      lowPass.process(x);
+      float l = x, r = x;
+      stereo.process(l, r);
+      untouched.process(x);
+    }
+    highPass.process(bad);
+    lowPass.process(bad);
+    float l = bad, r = 0.25f;
+    stereo.process(l, r);
+    untouched.process(0.25f);
+    auto freshHigh = makeSection<HighPassFilter>(highPassWarp(fn));
+    auto freshLow = makeSection<LowPassFilter>(lowPassWarp(fn));
+    for (int i = 0; i < 2000; ++i) {
+      const float x = noise.next();
+      const float expectedHigh = freshHigh.process(x);
+      ASSERT_EQ(highPass.process(x), expectedHigh) << bad << " at " << i;
+      ASSERT_EQ(lowPass.process(x), freshLow.process(x)) << bad << " at " << i;
+      float left = x, right = x;
+      stereo.process(left, right);
+      ASSERT_EQ(left, expectedHigh) << bad << " at " << i;
+      ASSERT_EQ(right, untouched.process(x)) << bad << " at " << i;
+    }
+  }
+}
+
 TEST(FilterSection, RecoversFromANonFiniteSample) {
   auto section = makeSection<LowPassFilter>(lowPassWarp(0.1f));
   for (int i = 0; i < 100; ++i) section.process(0.5f);

@@ -30,7 +30,8 @@ TEST_F(LimiterHost, Identity) {
 }
 
 // Before the host's first setSampleRate the delay and the latency are those
-// of 44.1 kHz, never the whole ring; every rate then reports its own, and
+// of 44.1 kHz, never the whole ring; every rate then reports its own (up to
+// the ring's length, which the highest rate a host may set goes past), and
 // the signal is delayed by exactly what is reported.
 TEST_F(LimiterHost, LatencyMatchesTheDelayFromTheStart) {
   EXPECT_EQ(plugin->initialDelay(), 66);
@@ -41,7 +42,7 @@ TEST_F(LimiterHost, LatencyMatchesTheDelayFromTheStart) {
     float rate;
     VstInt32 latency;
   } cases[] = {{48000.0f, 72}, {96000.0f, 144}, {22050.0f, 33}, {192000.0f, 288},
-               {1000000.0f, 1024}, {44100.0f, 66}};
+               {768000.0f, 1024}, {44100.0f, 66}};
   for (const auto& c : cases) {
     plugin->suspend();
     plugin->setSampleRate(c.rate);

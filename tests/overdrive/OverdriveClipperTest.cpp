@@ -174,6 +174,29 @@ TEST(OverdriveClipper, RecoversFromNonFiniteSamples) {
   }
 }
 
+// A NaN clears the whole history of every section of its channel: from the
+// next frame on the channel sounds as a fresh clipper's. (An infinity meets
+// the curve as full scale, a sample the later sections rightly keep.)
+TEST(OverdriveClipper, ANaNClearsEverySectionWhole) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()}) {
+    OversampledClipper hit = clipperAt(48000.0f);
+    OversampledClipper fresh = clipperAt(48000.0f);
+    const auto input = [](int i) { return 0.3f * static_cast<float>(std::sin(2.0 * kPi * 440.0 * i / 48000.0)); };
+    for (int i = 0; i <= 1000; ++i) {
+      float left = i == 1000 ? bad : input(i);
+      float right = -input(i);
+      hit.process(left, right, driveGain(0.5f), 1.0f);
+    }
+    for (int i = 1001; i < 2000; ++i) {
+      float left = input(i), right = -input(i);
+      float freshLeft = input(i), freshRight = 0.0f;
+      hit.process(left, right, driveGain(0.5f), 1.0f);
+      fresh.process(freshLeft, freshRight, driveGain(0.5f), 1.0f);
+      ASSERT_EQ(left, freshLeft) << bad << " at " << i;
+    }
+  }
+}
+
 // A new rate reaches every section's coefficients within 16 frames (each
 // section runs eight times a frame, updating every 128 calls); the states
 // are kept.

@@ -377,6 +377,23 @@ TEST(ReverbEngine, NanRoomSizeNeitherRebuildsNorMovesTheRoom) {
   EXPECT_EQ(engine->tankDelays[0].taps.offsets, before.taps.offsets);
 }
 
+// Samples near the float range sum beyond it inside the engine (its owner's
+// loop never lets them in, but the engine holds on its own): what it passes
+// on is always finite.
+TEST(ReverbEngine, SumsBeyondTheFloatRangeNeverLeaveTheEngine) {
+  for (const float huge : {std::numeric_limits<float>::max(), 3.0e38f, 1.0e38f}) {
+    auto engine = makeEngine();
+    engine->decayInput = 1.0f;
+    int notFinite = 0;
+    for (int block = 0; block < 40; ++block) {
+      runBlock(
+          *engine, 0.9f, 256, block * 256, [huge](int i) { return i < 4410 ? huge : 0.0f; },
+          [&](int, float left, float right) { notFinite += std::isfinite(left) && std::isfinite(right) ? 0 : 1; });
+    }
+    EXPECT_EQ(notFinite, 0) << huge;
+  }
+}
+
 // Room sizes outside 0..1 from a preset or host, and rates far above the
 // usual, never put a length or tap outside its line.
 TEST(ReverbEngine, AnyRoomSizeOrRateStaysInsideTheLines) {

@@ -11,7 +11,9 @@
 #include "core/PluginBase.h"
 #include "host/HostContext.h"
 #include "tests/suite/EffectList.h"
+#include "tests/suite/InputChange.h"
 #include "tests/suite/Render.h"
+#include "tests/suite/SwitchCover.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace hv::test {
@@ -31,26 +33,38 @@ class Audio : public EveryEffect {
   }
 };
 
-// A NaN at frame 100 and an infinity at frame 200 of the main input, at the
-// defaults and with every switch on: the output is finite again well before
-// the end.
+// A NaN at frame 100 and an infinity at frame 200 of every input, at the
+// defaults, with every switch on and at every position of every switch: the
+// output is finite again well before the end, and changes no more than
+// silence in their place would (where two instances can sound alike).
 TEST_P(Audio, RecoversFromNaNAndInfiniteSamples) {
-  for (const std::vector<Setting>& settings : {std::vector<Setting>{}, everySwitchOn()}) {
-    EntryRender rig(GetParam().deliverable);
-    ASSERT_TRUE(rig.loaded());
-    rig.set(settings);
-    host::Instance& plugin = rig.instance();
-    std::vector<std::vector<float>> inputs(static_cast<size_t>(plugin.numInputs()), noiseWithBadSamples(40000));
-    const auto out = processBlock<float>(plugin, inputs);
+  std::vector<SwitchSettings> cases{{"defaults", {}},
+                                    {"every switch on", everySwitchOn(), info().noiseSwitch >= 0}};
+  for (SwitchSettings& position : everySwitchPosition(info())) cases.push_back(std::move(position));
+  for (const SwitchSettings& settings : cases) {
+    const auto render = [&settings, this](const std::vector<float>& input) {
+      EntryRender rig(GetParam().deliverable);
+      EXPECT_TRUE(rig.loaded());
+      if (!rig.loaded()) return Signal(2, std::vector<float>(input.size()));
+      rig.set(settings.settings);
+      return renderSignal(rig.instance(), Signal(4, input));
+    };
+    const Signal out = render(noiseWithBadSamples(40000));
     for (const auto& channel : out) {
       const std::vector<float> tail(channel.begin() + 20000, channel.end());
-      EXPECT_TRUE(allFinite(tail)) << settings.size() << " switches on";
+      EXPECT_TRUE(allFinite(tail)) << settings.name;
     }
+    if (settings.playsNoise) continue;
+    std::vector<float> silenced = noiseWithBadSamples(40000);
+    silenced[100] = silenced[200] = 0.0f;
+    const Change change = changeFrom(render(silenced), out);
+    EXPECT_TRUE(change.finite && change.frames == 0) << settings.name << ": " << change;
   }
 }
 
-// Both process loops over noise, at the defaults, with every knob turned
-// and then with every switch on as well, and the meters read: no allocation.
+// Both process loops over noise, at the defaults, with every knob turned,
+// then with every switch on as well and at every position of every switch,
+// and the meters read: no allocation.
 TEST_P(Audio, AllocatesNothingWhileProcessing) {
   ScopedDataHome home;
   host::HostContext context;
@@ -89,8 +103,24 @@ TEST_P(Audio, AllocatesNothingWhileProcessing) {
   for (const Setting& s : on) plugin->setParameter(s.index, s.value);
   plugin->processReplacing(inputs, outputs, n);
   for (int k = 0; k < 6; ++k) plugin->getMeterLevel(k);
-  EXPECT_EQ(stopCountingAllocations(), 0);
+  int allocations = stopCountingAllocations();
+  EXPECT_EQ(allocations, 0) << "every switch on";
   EXPECT_TRUE(allFinite(outLeft));
+
+  bool wide = false;
+  for (const SwitchSettings& position : everySwitchPosition(info())) {
+    for (const Setting& s : position.settings) plugin->setParameter(s.index, s.value);
+    startCountingAllocations();
+    if (wide) {
+      plugin->processDoubleReplacing(wideInputs, wideOutputs, n);
+    } else {
+      plugin->processReplacing(inputs, outputs, n);
+    }
+    for (int k = 0; k < 6; ++k) plugin->getMeterLevel(k);
+    allocations = stopCountingAllocations();
+    EXPECT_EQ(allocations, 0) << position.name;
+    wide = !wide;
+  }
   context.unbind();
 }
 

@@ -4,7 +4,9 @@
 // values outside 0..1 are the rows of ParameterValuesTest.cpp.
 #include <sys/stat.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -12,9 +14,14 @@
 #include <vector>
 
 #include "core/CommandTags.h"
+#include "core/InputGuard.h"
 #include "core/KeyedPluginBase.h"
+#include "host/HostContext.h"
 #include "tests/suite/EffectList.h"
+#include "tests/suite/InputChange.h"
 #include "tests/suite/Render.h"
+#include "tests/suite/SwitchCover.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace hv::test {
 namespace {
@@ -69,6 +76,85 @@ std::vector<float> run(host::Instance& plugin, int blocks, const std::vector<flo
     all.insert(all.end(), outLeft.begin(), outLeft.end());
   }
   return all;
+}
+
+// A rate that means nothing is ignored: the effect sounds as if it never
+// came, also after a valid rate follows.
+void expectRateIgnored(const EffectUnderTest& effect, float bad) {
+  auto plugin = start(effect), reference = start(effect);
+  const std::vector<float> silence(kBlock, 0.0f);
+  run(*plugin, 2, &silence);
+  run(*reference, 2, &silence);
+  const VstInt32 latency = plugin->initialDelay();
+  plugin->suspend();
+  plugin->setSampleRate(bad);
+  plugin->resume();
+  reference->suspend();
+  reference->resume();
+  EXPECT_EQ(plugin->initialDelay(), latency) << bad;
+  const auto out = run(*plugin, 8, &silence);
+  EXPECT_TRUE(allFinite(out)) << bad;
+  EXPECT_EQ(out, run(*reference, 8, &silence)) << bad;
+  for (auto* p : {plugin.get(), reference.get()}) {
+    p->suspend();
+    p->setSampleRate(44100.0f);
+    p->resume();
+  }
+  EXPECT_EQ(run(*plugin, 8, &silence, 5), run(*reference, 8, &silence, 5)) << bad;
+}
+
+// Settings that drive each effect's recursive parts hard, with no table of
+// effects: the defaults; every knob at 0, at 1, and alternately at 0 and 1
+// both ways (a cut-off at its lowest beside a resonance at its highest),
+// each with the switches of the cover's base (every section on); and the
+// defaults bypassed and listening to the key, where the input reaches the
+// output by the dry paths.
+struct NamedSettings {
+  std::string name;
+  std::vector<Setting> settings;
+};
+
+std::vector<NamedSettings> hardWorkingSettings(const EffectUnderTest& effect) {
+  const EffectInfo& info = infoOf(effect);
+  const std::vector<Setting> base = everySwitchPosition(info, false).front().settings;
+  std::vector<NamedSettings> all{{"defaults", {}}};
+  const auto knobsAt = [&](const char* name, float (*value)(int index)) {
+    std::vector<Setting> settings = base;
+    for (int i = 1; i < info.numParams(); ++i)
+      if (!info.parameters[static_cast<size_t>(i)].reading.isSwitch()) settings.push_back({i, value(i)});
+    all.push_back({name, settings});
+  };
+  knobsAt("knobs at 0", [](int) { return 0.0f; });
+  knobsAt("knobs at 1", [](int) { return 1.0f; });
+  knobsAt("odd knobs at 0, even at 1", [](int i) { return i % 2 == 0 ? 1.0f : 0.0f; });
+  knobsAt("odd knobs at 1, even at 0", [](int i) { return i % 2 == 0 ? 0.0f : 1.0f; });
+  std::vector<Setting> dry{{0, 1.0f}};
+  if (keyed(effect)) dry.push_back({keyed::kListen, 1.0f});
+  all.push_back({"bypassed, listening", dry});
+  return all;
+}
+
+std::unique_ptr<host::Instance> startAt44k(const EffectUnderTest& effect, const std::vector<Setting>& settings) {
+  auto plugin = loadPlugin(effect.deliverable);
+  if (!plugin) return plugin;
+  plugin->setSampleRate(44100.0f);
+  plugin->setBlockSize(static_cast<VstInt32>(kBlock));
+  for (const Setting& s : settings) plugin->setParameter(s.index, s.value);
+  plugin->resume();
+  return plugin;
+}
+
+// A 220 Hz sine of 0.25 on the main pair, and one of 330 Hz on the key.
+Signal sines(size_t frames) {
+  const std::vector<float> main = sine(frames, 220.0f, 0.25f), key = sine(frames, 330.0f, 0.25f);
+  return {main, main, key, key};
+}
+
+Signal renderAt(const EffectUnderTest& effect, const std::vector<Setting>& settings, const Signal& input,
+                bool wide = false) {
+  auto plugin = startAt44k(effect, settings);
+  if (!plugin) return Signal(2, std::vector<float>(input[0].size()));
+  return renderSignal(*plugin, input, wide);
 }
 
 // The centre of the first view of `kind` (and `tag`, when given).
@@ -133,27 +219,123 @@ const BadInput kBadInputs[] = {
     // it never came, also after a valid rate follows.
     {"SampleRateZeroNegativeOrNotFinite",
      [](const EffectUnderTest& effect, ScopedDataHome&) {
-       for (float bad : {0.0f, -44100.0f, kNaN, kInfinity, -kInfinity}) {
-         auto plugin = start(effect), reference = start(effect);
-         const std::vector<float> silence(kBlock, 0.0f);
-         run(*plugin, 2, &silence);
-         run(*reference, 2, &silence);
-         const VstInt32 latency = plugin->initialDelay();
-         plugin->suspend();
-         plugin->setSampleRate(bad);
-         plugin->resume();
-         reference->suspend();
-         reference->resume();
-         EXPECT_EQ(plugin->initialDelay(), latency) << bad;
-         const auto out = run(*plugin, 8, &silence);
-         EXPECT_TRUE(allFinite(out)) << bad;
-         EXPECT_EQ(out, run(*reference, 8, &silence)) << bad;
-         for (auto* p : {plugin.get(), reference.get()}) {
-           p->suspend();
-           p->setSampleRate(44100.0f);
-           p->resume();
+       for (float bad : {0.0f, -44100.0f, kNaN, kInfinity, -kInfinity}) expectRateIgnored(effect, bad);
+     }},
+    // A rate above the highest that interfaces offer is ignored the same way,
+    // and taking it allocates nothing (a delay sized for it would take
+    // gigabytes and seconds).
+    {"SampleRateAboveTheHighest",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       for (float bad : {768100.0f, 1e7f, 1e9f, FLT_MAX}) expectRateIgnored(effect, bad);
+
+       host::HostContext context;
+       std::unique_ptr<AudioEffect> instance;
+       {
+         host::HostContext::ConstructionScope scope(context);
+         instance.reset(effect.create(&host::HostContext::hostCallback));
+       }
+       ASSERT_TRUE(instance);
+       AEffect* record = instance->getAeffect();
+       context.bind(record);
+       for (float bad : {1e7f, 1e9f}) {
+         startCountingAllocations();
+         record->dispatcher(record, effSetSampleRate, 0, 0, nullptr, bad);
+         const int allocations = stopCountingAllocations();
+         EXPECT_EQ(allocations, 0) << bad;
+         EXPECT_EQ(countedBytes(), 0u) << bad;
+       }
+       context.unbind();
+     }},
+    // Hosts call process with no frames, some with null arrays then, or with
+    // a negative count: no buffer is touched, and the effect goes on as if
+    // the calls never came.
+    {"ProcessCallsWithoutFrames",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       auto plugin = start(effect), reference = start(effect);
+       const std::vector<float> silence(kBlock, 0.0f);
+       run(*plugin, 2, &silence);
+       run(*reference, 2, &silence);
+       AEffect* record = plugin->effect();
+       float* noFloats[4] = {};
+       double* noDoubles[4] = {};
+       for (VstInt32 frames : {0, -1, -512, std::numeric_limits<VstInt32>::min()}) {
+         record->processReplacing(record, nullptr, nullptr, frames);
+         record->processReplacing(record, noFloats, noFloats, frames);
+         record->processDoubleReplacing(record, nullptr, nullptr, frames);
+         record->processDoubleReplacing(record, noDoubles, noDoubles, frames);
+       }
+       EXPECT_EQ(run(*plugin, 8, &silence), run(*reference, 8, &silence));
+     }},
+    // One sample that is not finite, on the main or the key inputs, in either
+    // precision, changes the output no more than silence in its place: no
+    // burst from a recursive state half cleared, no full-scale click from
+    // the clip, at settings that work every recursive part.
+    {"OneNonFiniteSample",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       constexpr size_t kFrames = 26460, kAt = 4410;
+       const Signal clean = [] {
+         Signal s = sines(kFrames);
+         for (auto& channel : s) channel[kAt] = 0.0f;
+         return s;
+       }();
+       struct Bad {
+         const char* name;
+         std::vector<size_t> channels;
+         float value;
+         bool wide;
+       };
+       std::vector<Bad> bads{{"NaN on both", {0, 1}, kNaN, false},
+                             {"+inf on the left", {0}, kInfinity, false},
+                             {"-inf on the right, 64 bits", {1}, -kInfinity, true},
+                             {"NaN on both, 64 bits", {0, 1}, kNaN, true}};
+       if (keyed(effect)) bads.push_back({"NaN on the key", {2, 3}, kNaN, false});
+       for (const NamedSettings& setting : hardWorkingSettings(effect)) {
+         const Signal reference = renderAt(effect, setting.settings, clean);
+         for (const Bad& bad : bads) {
+           Signal input = clean;
+           for (size_t c : bad.channels) input[c][kAt] = bad.value;
+           const Change change = changeFrom(reference, renderAt(effect, setting.settings, input, bad.wide));
+           EXPECT_TRUE(change.finite && change.frames == 0) << bad.name << ", " << setting.name << ": " << change;
          }
-         EXPECT_EQ(run(*plugin, 8, &silence, 5), run(*reference, 8, &silence, 5)) << bad;
+       }
+     }},
+    // A tenth of a second of huge but finite samples, then clean input: the
+    // output stays finite, and half a second later it is what the clean
+    // input gives. Samples far beyond any signal count as silence; at the
+    // largest magnitude taken as signal every effect stays finite too.
+    {"HugeSamplesThenCleanInput",
+     [](const EffectUnderTest& effect, ScopedDataHome&) {
+       constexpr size_t kFrames = 44100, kFrom = 4410, kTo = 8820, kSettled = kTo + 22050;
+       const Signal clean = [] {
+         Signal s = sines(kFrames);
+         for (auto& channel : s) std::fill(channel.begin() + kFrom, channel.begin() + kTo, 0.0f);
+         return s;
+       }();
+       struct Huge {
+         const char* name;
+         float (*value)(size_t frame);
+         bool silence;  // beyond the bound: must count as silence
+       };
+       const Huge huges[] = {
+           {"1e30", [](size_t) { return 1e30f; }, true},
+           {"a square of 1e30", [](size_t i) { return i / 50 % 2 == 0 ? 1e30f : -1e30f; }, true},
+           {"alternating FLT_MAX", [](size_t i) { return i % 2 == 0 ? FLT_MAX : -FLT_MAX; }, true},
+           {"a square at the bound",
+            [](size_t i) { return i / 50 % 2 == 0 ? kLargestInputMagnitude : -kLargestInputMagnitude; }, false},
+       };
+       for (const NamedSettings& setting : hardWorkingSettings(effect)) {
+         const Signal reference = renderAt(effect, setting.settings, clean);
+         for (const Huge& huge : huges) {
+           Signal input = clean;
+           for (auto& channel : input)
+             for (size_t i = kFrom; i < kTo; ++i) channel[i] = huge.value(i);
+           const Signal out = renderAt(effect, setting.settings, input);
+           const Change change = changeFrom(reference, out, kSettled);
+           EXPECT_TRUE(allFinite(out[0]) && allFinite(out[1])) << huge.name << ", " << setting.name;
+           if (huge.silence) {
+             EXPECT_EQ(change.frames, 0u) << huge.name << ", " << setting.name << ": " << change;
+           }
+         }
        }
      }},
     // A host that leaves the side-chain unconnected may pass no buffers for

@@ -10,6 +10,7 @@
 
 #include "tests/suite/EffectList.h"
 #include "tests/suite/Render.h"
+#include "tests/suite/SwitchCover.h"
 
 namespace hv::test {
 namespace {
@@ -61,6 +62,21 @@ TEST_P(ParameterValues, AllParametersOutOfRangeAreProcessedAsHeld) {
     std::vector<Setting> all;
     for (int i = 0; i < info().numParams(); ++i) all.push_back({i, value});
     expectProcessedAsHeld(all, "all at " + std::to_string(value));
+  }
+}
+
+// A switch decides what some laws feed (a time read as a note value with
+// Sync on, a band's shape, a section's order), so at every position of every
+// switch each knob out of range, all at once, is processed as held too. The
+// infinities are held as 1e30 and -1e30 are; the tests above try them.
+TEST_P(ParameterValues, KnobsOutOfRangeAreProcessedAsHeldAtEverySwitchPosition) {
+  for (const SwitchSettings& position : everySwitchPosition(info(), false)) {
+    for (float value : {1e30f, -1e30f, kNaN}) {
+      std::vector<Setting> stored = position.settings;
+      for (int i = 1; i < info().numParams(); ++i)
+        if (!info().parameters[static_cast<size_t>(i)].reading.isSwitch()) stored.push_back({i, value});
+      expectProcessedAsHeld(stored, position.name + ", knobs at " + std::to_string(value));
+    }
   }
 }
 

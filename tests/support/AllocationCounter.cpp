@@ -10,9 +10,14 @@
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<int> allocations{0};
+std::atomic<std::size_t> bytes{0};
 
 void* allocate(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
+  if (counting.load(std::memory_order_relaxed)) {
+    allocations.fetch_add(1);
+    bytes.fetch_add(size);
+    if (size > hv::test::kLargestCountedRequest) throw std::bad_alloc();
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -47,6 +52,7 @@ namespace hv::test {
 
 void startCountingAllocations() {
   allocations = 0;
+  bytes = 0;
   counting = true;
 }
 
@@ -54,5 +60,7 @@ int stopCountingAllocations() {
   counting = false;
   return allocations.load();
 }
+
+std::size_t countedBytes() { return bytes.load(); }
 
 }  // namespace hv::test
