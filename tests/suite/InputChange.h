@@ -11,7 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/support/EffectRig.h"
+#include "tests/support/PluginTest.h"
+#include "tests/support/Signals.h"
 
 namespace hv::test {
 
