@@ -5,17 +5,11 @@
 // only, like its base.
 #pragma once
 
+#include "core/KeyedParameters.h"
 #include "core/SmoothedPluginBase.h"
 #include "dsp/KeyHighPass.h"
 
 namespace hv {
-
-// The shared head of the keyed effects' parameter table, and of their
-// smoothers.
-namespace keyed {
-inline constexpr int kExternal = 1, kListen = 2, kTrim = 3, kLowCut = 4, kInput = 5;
-inline constexpr int kSmoothTrim = 1, kSmoothInput = 2;
-}  // namespace keyed
 
 template <int kSmootherCount, const auto& Table>
 class KeyedPluginBase : public SmoothedPluginBase<kSmootherCount> {

@@ -1,10 +1,12 @@
 // The Compressor's identity and parameter table.
 #pragma once
 
+#include <array>
+
 #include "core/EffectInfo.h"
 #include "core/Formatters.h"
+#include "core/KeyedParameters.h"
 #include "core/Laws.h"
-#include "dsp/KeyHighPass.h"
 
 namespace hv::compressor {
 
@@ -29,13 +31,8 @@ enum Param : int {
 // compressor's gain, output left and right; meter 5 is never fed.
 enum Meter : int { kMeterInLeft, kMeterInRight, kMeterGain, kMeterOutLeft, kMeterOutRight };
 
-inline constexpr ParamSpec kParameters[kNumParams] = {
-    bypassSwitch(),
-    onOffSwitch(L"External", "External", 0.0f),
-    onOffSwitch(L"Listen", "Listen", 0.0f),
-    param(L"Trim", "Trim", 0.5f, decadeGain, formatGain),
-    param(L"LowCut", "Low Cut", 0.0f, lowCutHz, formatLowCutHz),
-    param(L"Input", "Input", 0.5f, decadeGain, formatGain),
+// The keyed head (0 to 5), then the compressor's own rows.
+inline constexpr auto kParameters = keyed::keyedTable(std::array{
     param(L"Thresh", "Thresh", 1.0f, thresholdDb, formatThreshold),
     param(L"Ratio", "Ratio", 0.0f, compressorSlope, formatRatio),
     param(L"Attack", "Attack", 0.0f, attackMs, formatAttackMs),
@@ -43,7 +40,8 @@ inline constexpr ParamSpec kParameters[kNumParams] = {
     param(L"Makeup", "Makeup", 0.0f, makeupGain, formatMakeupGain),
     param(L"Mix", "Mix", 1.0f, nullptr, formatPercent),
     onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
-};
+});
+static_assert(kParameters.size() == kNumParams);
 
 inline constexpr EffectInfo kEffect{
     .pluginName = "Compressor",

@@ -30,8 +30,6 @@ enum Smoother : int {
   kSmoothClosedGain,
   kNumSmoothers
 };
-static_assert(kExternal == keyed::kExternal && kListen == keyed::kListen && kTrim == keyed::kTrim &&
-              kLowCut == keyed::kLowCut && kInput == keyed::kInput);
 static_assert(kSmoothTrim == keyed::kSmoothTrim && kSmoothInputGain == keyed::kSmoothInput);
 
 // The switch rows that KeyedGate reads on every frame are the same in every

@@ -7,18 +7,19 @@
 
 #include "core/EffectInfo.h"
 #include "core/Formatters.h"
+#include "core/KeyedParameters.h"
 #include "core/Laws.h"
-#include "dsp/KeyHighPass.h"
 
 namespace hv::keyedgate {
 
-// Plain int indices, so that an effect's own names for 7 and 8 mix with these.
+// Plain int indices, so that an effect's own names for 7 and 8 mix with
+// these; 1 to 5 are the keyed head's.
 inline constexpr int kBypass = 0;
-inline constexpr int kExternal = 1;
-inline constexpr int kListen = 2;
-inline constexpr int kTrim = 3;
-inline constexpr int kLowCut = 4;
-inline constexpr int kInput = 5;
+using keyed::kExternal;
+using keyed::kInput;
+using keyed::kListen;
+using keyed::kLowCut;
+using keyed::kTrim;
 inline constexpr int kThresh = 6;
 inline constexpr int kFirstOwnControl = 7;   // the Gate's Attack, the Expander's Ratio
 inline constexpr int kSecondOwnControl = 8;  // the Gate's Hold, the Expander's Attack
@@ -31,23 +32,17 @@ inline constexpr int kNumParams = 12;
 // left and right.
 enum Meter : int { kMeterInLeft, kMeterInRight, kMeterOutLeft, kMeterOutRight };
 
-// The table of a keyed gate, with the effect's own rows 7 and 8. Thresh's
-// text reads LoThresh.
+// The table of a keyed gate: the keyed head (0 to 5), then the gate's rows
+// with the effect's own rows 7 and 8. Thresh's text reads LoThresh.
 constexpr std::array<ParamSpec, kNumParams> keyedGateParameters(const ParamSpec& row7, const ParamSpec& row8) {
-  return {{
-      bypassSwitch(),
-      onOffSwitch(L"External", "External", 0.0f),
-      onOffSwitch(L"Listen", "Listen", 0.0f),
-      param(L"Trim", "Trim", 0.5f, decadeGain, formatGain),
-      param(L"LowCut", "Low Cut", 0.0f, lowCutHz, formatLowCutHz),
-      param(L"Input", "Input", 0.5f, decadeGain, formatGain),
+  return keyed::keyedTable(std::array{
       dependentParam(L"Thresh", "Thresh", 0.0f, nullptr, textOnSwitch<formatGateThresholdRange>, kLoThresh),
       row7,
       row8,
       param(L"Release", "Release", 0.0f, releaseMs, formatReleaseMs),
       onOffSwitch(L"LoThresh", "LoThresh", 0.0f),
       onOffSwitch(L"LoMeter", "LoMeter", 0.0f),
-  }};
+  });
 }
 
 }  // namespace hv::keyedgate

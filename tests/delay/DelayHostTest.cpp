@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/delay/Parameters.h"
+#include "tests/delay/ImpulseEchoes.h"
 #include "tests/support/HostRig.h"
 #include "tests/support/HostTest.h"
 
@@ -112,18 +113,16 @@ TEST(DelayEchoes, WidthSumsOrKeepsTheSides) {
 TEST(DelayEchoes, FeedbackTakesTheEchoBeforeFiltersWidthAndMix) {
   constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
   const auto render = [](float feedback, float width, float mix) {
-    HostRig rig(HV_DELAY_PLUGIN, {.rate = 44100.0f});
-    EXPECT_TRUE(rig.loaded());
-    if (!rig.loaded()) return test::Channels{};
-    rig.set(kLTime, 0.1f);
-    rig.set(kRTime, 0.1f);
-    rig.set(kLFBack, feedback);
-    rig.set(kRFBack, feedback);
-    rig.set(kCutHP, 0.2f);  // 170 Hz
-    rig.set(kCutLP, 0.5f);  // 2509 Hz
-    rig.set(kWidth, width);
-    rig.set(kMix, mix);
-    return rig.run(impulse(4 * kT, 0, 0.5f), std::vector<float>(4 * kT, 0.0f));
+    return test::echoesOfALeftImpulse(HV_DELAY_PLUGIN, 44100.0f,
+                                      {{kLTime, 0.1f},
+                                       {kRTime, 0.1f},
+                                       {kLFBack, feedback},
+                                       {kRFBack, feedback},
+                                       {kCutHP, 0.2f},  // 170 Hz
+                                       {kCutLP, 0.5f},  // 2509 Hz
+                                       {kWidth, width},
+                                       {kMix, mix}},
+                                      4 * kT);
   };
   const test::Channels first = render(0.0f, 1.0f, 1.0f);
   const test::Channels out = render(0.5f, 0.3f, 0.7f);

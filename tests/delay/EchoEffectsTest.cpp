@@ -216,22 +216,6 @@ TEST(EchoEffects, DefaultCutsAtLowRatesCarryTheSignal) {
   }
 }
 
-// The gain at `hz` of a bilinear second-order Butterworth section whose
-// cut-off `cutHz` is pre-warped: exactly 1/sqrt(2) at the cut-off.
-double butterworthGain(double hz, double cutHz, double rate, bool highPass) {
-  const double ratio = std::tan(M_PI * hz / rate) / std::tan(M_PI * cutHz / rate);
-  const double x = highPass ? 1.0 / ratio : ratio;
-  return 1.0 / std::sqrt(1.0 + x * x * x * x);
-}
-
-std::string shownText(const char* path, int index, float value) {
-  ScopedDataHome home;
-  auto plugin = loadPlugin(path);
-  if (!plugin) return "";
-  plugin->setParameter(index, value);
-  return plugin->parameterDisplay(index);
-}
-
 // The echo alone (Mix 1, no feedback) is the input through both cut
 // filters, each a second-order Butterworth section at the frequency its
 // text shows (the other one wide open, at 10 Hz or 20 kHz): 1/sqrt(2)

@@ -14,22 +14,7 @@
 namespace hv::reverb {
 namespace {
 
-// The gain at `hz` of a bilinear second-order Butterworth section whose
-// cut-off `cutHz` is pre-warped: exactly 1/sqrt(2) at the cut-off.
-double butterworthGain(double hz, double cutHz, double rate, bool highPass) {
-  const double ratio = std::tan(M_PI * hz / rate) / std::tan(M_PI * cutHz / rate);
-  const double x = highPass ? 1.0 / ratio : ratio;
-  return 1.0 / std::sqrt(1.0 + x * x * x * x);
-}
-
-// The host's text of `index` at `value`.
-std::string shownText(int index, float value) {
-  test::ScopedDataHome home;
-  auto plugin = test::loadPlugin(HV_REVERB_PLUGIN);
-  if (!plugin) return "";
-  plugin->setParameter(index, value);
-  return plugin->parameterDisplay(index);
-}
+using test::butterworthGain;
 
 // The early reflections alone (Density 0) are a short echo pattern that
 // settles at once; the cut filters in front of them scale it at each
@@ -43,7 +28,7 @@ TEST(ReverbInputCuts, SitAtTheFrequenciesTheirTextsShow) {
     double octaveAway;  // the second frequency against the shown one
   };
   for (const Case& c : {Case{kLowCut, 0.3f, "189 Hz", 0.5}, Case{kHighCut, 0.5f, "5750 Hz", 2.0}}) {
-    const std::string text = shownText(c.index, c.value);
+    const std::string text = test::shownText(HV_REVERB_PLUGIN, c.index, c.value);
     ASSERT_EQ(text, c.text);
     const double cutHz = std::stod(text);
     const bool highPass = c.index == kLowCut;

@@ -1,6 +1,7 @@
 // The steady gain of a deliverable through its real entry (HostRig) at a
 // sine's frequency, read by correlation with the sine and cosine over whole
-// periods of the left output, the sine on both inputs.
+// periods of the left output, the sine on both inputs; and the gain of the
+// second-order cut filter it is held to.
 #pragma once
 
 #include <algorithm>
@@ -32,6 +33,14 @@ inline double entryGain(const std::string& path, const HostOptions& options, dou
     cosine += out.first[i] * std::cos(step * static_cast<double>(i));
   }
   return 2.0 * std::hypot(sine, cosine) / static_cast<double>(measure) / amplitude;
+}
+
+// The gain at `hz` of a bilinear second-order Butterworth section whose
+// cut-off `cutHz` is pre-warped: exactly 1/sqrt(2) at the cut-off.
+inline double butterworthGain(double hz, double cutHz, double rate, bool highPass) {
+  const double ratio = std::tan(M_PI * hz / rate) / std::tan(M_PI * cutHz / rate);
+  const double x = highPass ? 1.0 / ratio : ratio;
+  return 1.0 / std::sqrt(1.0 + x * x * x * x);
 }
 
 // The rates the filters are checked at: the two below 40 kHz, where cut-off

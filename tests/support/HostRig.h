@@ -4,6 +4,7 @@
 // each block.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,6 +49,18 @@ class HostRig {
                                                   : processInBlocks<float>(in, block, context(), process);
   }
   Channels silence(size_t frames) { return run(std::vector<float>(frames, 0.0f)); }
+  // `in` on both inputs, parameter `index` set to `value` from frame `at`
+  // on: between two runs, as a host changes a value between blocks.
+  Channels runSettingAt(const std::vector<float>& in, size_t at, int index, float value) {
+    if (!plugin) return {};
+    const auto split = in.begin() + static_cast<std::ptrdiff_t>(at);
+    Channels out = run(std::vector<float>(in.begin(), split));
+    set(index, value);
+    const Channels rest = run(std::vector<float>(split, in.end()));
+    out.first.insert(out.first.end(), rest.first.begin(), rest.first.end());
+    out.second.insert(out.second.end(), rest.second.begin(), rest.second.end());
+    return out;
+  }
 
   ScopedDataHome home;  // before the plug-in: it reads the settings
 

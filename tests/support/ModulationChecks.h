@@ -1,7 +1,7 @@
 // The checks the modulation effects make through their entries (HostRig):
 // a setting that passes the input untouched, a restart that matches a fresh
 // instance, and the period of a modulation measured from the output's
-// envelope.
+// envelope; and the coefficient of the 40 ms smoother their glides follow.
 #pragma once
 
 #include <algorithm>
@@ -40,6 +40,10 @@ inline float largestDifference(const Channels& a, const Channels& b, size_t from
   }
   return largest;
 }
+
+// The 40 ms smoother's coefficient at `rate`, in single precision as it
+// holds it: k frames after a step it has covered 1 - c^(k+1) of it.
+inline double smootherCoefficient(float rate) { return std::exp(-6.2831855f / (rate * 40.0f * 0.001f)); }
 
 enum class Restart { TransportStart, Refresh };
 

@@ -65,6 +65,16 @@ inline std::unique_ptr<host::Instance> loadPlugin(const std::string& path) {
   return instance;
 }
 
+// The host's text of `index` at `value` in a fresh instance; empty when the
+// library does not load.
+inline std::string shownText(const std::string& path, int index, float value) {
+  ScopedDataHome home;
+  auto plugin = loadPlugin(path);
+  if (!plugin) return "";
+  plugin->setParameter(index, value);
+  return plugin->parameterDisplay(index);
+}
+
 // One block through the 32-bit or 64-bit loop; inputs are channels of equal length.
 template <typename Sample>
 std::vector<std::vector<Sample>> processBlock(host::Instance& plugin,

@@ -8,6 +8,7 @@
 #include "effects/ulvane/Parameters.h"
 #include "effects/ulvane/Plugin.h"
 #include "effects/ulvane/Window.h"
+#include "tests/delay/ImpulseEchoes.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/HostRig.h"
 #include "tests/support/HostTest.h"
@@ -90,16 +91,14 @@ TEST(UlvaneEchoes, AlternateBetweenTheLinesPlacedByWidth) {
 TEST(UlvaneEchoes, CrossFeedTakesTheEchoesBeforeFiltersWidthAndMix) {
   constexpr size_t kT = 3082;  // 69.9 ms at 44.1 kHz
   const auto render = [](float feedback, float width, float mix) {
-    HostRig rig(HV_ULVANE_PLUGIN, {.rate = 44100.0f});
-    EXPECT_TRUE(rig.loaded());
-    if (!rig.loaded()) return test::Channels{};
-    rig.set(kTime, 0.1f);
-    rig.set(kFeedback, feedback);
-    rig.set(kCutHP, 0.2f);  // 170 Hz
-    rig.set(kCutLP, 0.5f);  // 2509 Hz
-    rig.set(kWidth, width);
-    rig.set(kMix, mix);
-    return rig.run(impulse(5 * kT, 0, 0.5f), std::vector<float>(5 * kT, 0.0f));
+    return test::echoesOfALeftImpulse(HV_ULVANE_PLUGIN, 44100.0f,
+                                      {{kTime, 0.1f},
+                                       {kFeedback, feedback},
+                                       {kCutHP, 0.2f},  // 170 Hz
+                                       {kCutLP, 0.5f},  // 2509 Hz
+                                       {kWidth, width},
+                                       {kMix, mix}},
+                                      5 * kT);
   };
   const test::Channels first = render(0.0f, 0.0f, 1.0f);
   const test::Channels out = render(0.5f, 0.8f, 0.7f);
@@ -146,8 +145,6 @@ TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
     const size_t frames = from + static_cast<size_t>(10.0 * tau);
     ASSERT_LT(frames, 4 * c.echoFrames);
     const std::vector<float> tone = test::sine(frames, 1000.0f, 0.25f, c.rate);
-    const std::vector<float> before(tone.begin(), tone.begin() + static_cast<long>(step));
-    const std::vector<float> after(tone.begin() + static_cast<long>(step), tone.end());
     const auto render = [&](bool glide) {
       HostRig rig(HV_ULVANE_PLUGIN, {.rate = c.rate});
       EXPECT_TRUE(rig.loaded());
@@ -156,11 +153,7 @@ TEST(UlvaneFeedback, GlidesWithTheSmoothersTimeConstantAtEveryRate) {
       rig.set(kWidth, 1.0f);
       rig.set(kMix, 1.0f);
       rig.set(kFeedback, glide ? 0.0f : 1.0f);
-      std::vector<float> left = rig.run(before).first;
-      rig.set(kFeedback, 1.0f);
-      const std::vector<float> rest = rig.run(after).first;
-      left.insert(left.end(), rest.begin(), rest.end());
-      return left;
+      return rig.runSettingAt(tone, step, kFeedback, 1.0f).first;
     };
     const std::vector<float> glided = render(true);
     const std::vector<float> full = render(false);

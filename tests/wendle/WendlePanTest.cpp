@@ -6,37 +6,15 @@
 
 #include "effects/wendle/Parameters.h"
 #include "tests/support/ModulationChecks.h"
+#include "tests/support/ShapedLfoModel.h"
 
 namespace hv::wendle {
 namespace {
 
-enum class Shape { Sine, Square, Saw };
-
-float shapeValue(Shape shape) { return shape == Shape::Sine ? 0.0f : (shape == Shape::Square ? 0.5f : 1.0f); }
-
-// The oscillator's value (0..1) at each frame, the square and the falling
-// saw through the 40 ms smoother (first value at once, then its coefficient
-// in single precision as it holds it). The phase is kept as the oscillator
-// keeps it, in single precision, one step of 2π · Hz / rate a frame from 0
-// and 2π taken off past 2π, so that the square's edges and the saw's wraps
-// fall on the effect's frames.
-std::vector<double> oscillator(Shape shape, float hz, float rate, size_t frames) {
-  constexpr float kTwoPi = 6.2831855f;
-  const float increment = hz / rate * kTwoPi;
-  const double c = std::exp(-kTwoPi / (rate * 40.0f * 0.001f));
-  std::vector<double> out(frames);
-  float phase = 0.0f;
-  for (size_t n = 0; n < frames; ++n) {
-    double h = 0.0;
-    if (shape == Shape::Sine) h = 0.5 * (1.0 + std::cos(static_cast<double>(phase)));
-    if (shape == Shape::Square) h = phase > 3.1415927f ? 0.0 : 1.0;
-    if (shape == Shape::Saw) h = 1.0 - static_cast<double>(phase) / kTwoPi;
-    out[n] = shape == Shape::Sine || n == 0 ? h : c * out[n - 1] + (1.0 - c) * h;
-    phase += increment;
-    if (phase >= kTwoPi) phase -= kTwoPi;
-  }
-  return out;
-}
+using test::oscillator;
+using test::Shape;
+using test::shapeValue;
+using test::softened;
 
 // At full Width a steady mono input comes out as cos θ on the left and
 // sin θ on the right: the angle θ = h · π / 2 follows the oscillator h in
@@ -58,7 +36,7 @@ TEST(WendleAudio, PanAngleFollowsTheShape) {
     ASSERT_TRUE(rig.loaded());
     const size_t frames = static_cast<size_t>(c.rate);
     const float hz = c.rateValue * c.rateValue * 9.9f + 0.1f;
-    const auto h = oscillator(c.shape, hz, c.rate, frames);
+    const auto h = softened(c.shape, oscillator(c.shape, hz, c.rate, frames), c.rate);
     const test::Channels out = rig.run(std::vector<float>(frames, 1.0f));
     for (size_t n = 0; n < frames; ++n) {
       const double angle = std::atan2(static_cast<double>(out.second[n]), static_cast<double>(out.first[n]));
