@@ -3,6 +3,13 @@
 
 namespace hv::kelvor {
 
+void Plugin::applySampleRate(float rate) {
+  for (TiltFilter* filter : {&leftTilt, &rightTilt}) {
+    filter->sampleRate = rate;
+    filter->rangeDb = kTiltRangeDb;
+  }
+}
+
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;

@@ -22,7 +22,9 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   const TiltFilter& leftFilter() const { return leftTilt; }
 
  private:
-  // The rate and the tilt range into both filters; their states stay.
+  // The rate and the tilt range into both filters; their states stay. The
+  // filters keep no tilt range until the host sets the sample rate, as hosts
+  // do before they process.
   void applySampleRate(float rate) override;
 
   TiltFilter leftTilt;

@@ -5,6 +5,11 @@
 
 namespace hv::reverb {
 
+void Plugin::applySampleRate(float rate) {
+  engine.sampleRate = rate;
+  engine.reset();
+}
+
 void Plugin::beginBlock(int sampleFrames) {
   // The predelay, the room and the decay change at block edges only, where
   // the engine ramps towards them over the block.

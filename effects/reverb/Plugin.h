@@ -31,7 +31,8 @@ class Plugin final : public FrameLoop<Plugin, SmoothedPluginBase<kNumSmoothers>>
   void processFrame(float& left, float& right, float auxLeft, float auxRight);
 
  private:
-  // Every line follows the new rate and starts empty.
+  // Every line follows the new rate and starts empty. Until the host's first
+  // rate the engine runs at 44.1 kHz, the base's rate, as it was built.
   void applySampleRate(float rate) override;
 
   // All of the reverb's memory is part of the object (the factory puts it

@@ -1,14 +1,13 @@
-#include "effects/tremolo/Plugin.h"
+// The Wendle's audio path: the oscillator's pan of the pair, one frame at a
+// time, in single precision.
+#include "effects/wendle/Plugin.h"
 
 #include <cstddef>
 
 #include "core/HostTempo.h"
-#include "effects/tremolo/Gain.h"
-#include "effects/tremolo/Window.h"
+#include "effects/wendle/Panner.h"
 
-namespace hv::tremolo {
-
-Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
+namespace hv::wendle {
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
@@ -17,10 +16,8 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const bool sync = isOnOf<kParameters, kSync>();
   const float h =
       osc.next(waveform, rateHz(v(kRate), sync, hostTempoWhileSynced(*this, sync)), smoothers[kSmoothOscillator]);
-  const float g = gain(h, smoothedUnits(kDepth, kSmoothDepth));
-  left *= g;
-  right *= g;
+  pan(left, right, h, smoothedUnits(kWidth, kSmoothWidth));
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
 
-}  // namespace hv::tremolo
+}  // namespace hv::wendle

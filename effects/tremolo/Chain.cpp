@@ -1,14 +1,13 @@
-#include "effects/wendle/Plugin.h"
+// The Tremolo's audio path: the oscillator's gain on both sides, one frame
+// at a time, in single precision.
+#include "effects/tremolo/Plugin.h"
 
 #include <cstddef>
 
 #include "core/HostTempo.h"
-#include "effects/wendle/Panner.h"
-#include "effects/wendle/Window.h"
+#include "effects/tremolo/Gain.h"
 
-namespace hv::wendle {
-
-Plugin::Plugin(audioMasterCallback audioMaster) : FrameLoop(audioMaster, kEffect) { setEditor(new Editor(this)); }
+namespace hv::tremolo {
 
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
@@ -17,8 +16,10 @@ void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*
   const bool sync = isOnOf<kParameters, kSync>();
   const float h =
       osc.next(waveform, rateHz(v(kRate), sync, hostTempoWhileSynced(*this, sync)), smoothers[kSmoothOscillator]);
-  pan(left, right, h, smoothedUnits(kWidth, kSmoothWidth));
+  const float g = gain(h, smoothedUnits(kDepth, kSmoothDepth));
+  left *= g;
+  right *= g;
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }
 
-}  // namespace hv::wendle
+}  // namespace hv::tremolo
