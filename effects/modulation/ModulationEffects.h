@@ -4,7 +4,12 @@
 // a block is followed at once.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "core/HostTempo.h"
 #include "core/SmoothedPluginBase.h"
+#include "dsp/Lfo.h"
 #include "dsp/SoftenedLfo.h"
 #include "dsp/StereoModulatedDelay.h"
 
@@ -54,6 +59,17 @@ class ShapedLfoEffect : public SmoothedPluginBase<kSmoothers> {
 
  protected:
   void applySampleRate(float rate) override { osc.sampleRate = rate; }
+
+  // The oscillator's next value: the waveform of the effect's Shape switch
+  // at the rate its law gives (free, or a note value at the host's tempo,
+  // asked for only while Sync is on), softened on smoother `softener`.
+  template <const auto& Table, int Shape, int Sync, int Rate, auto RateHz>
+  float nextOscillatorValue(int softener) {
+    const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(this->template positionOf<Table, Shape>())];
+    const bool sync = this->template isOnOf<Table, Sync>();
+    return osc.next(waveform, RateHz(this->v(Rate), sync, hostTempoWhileSynced(*this, sync)),
+                    this->smoothers[softener]);
+  }
 
   SoftenedLfo osc;
 };

@@ -1,27 +1,12 @@
 #include "effects/overdrive/OversampledClipper.h"
 
-#include <cfloat>
-
 #include "dsp/FilterWarp.h"
-#include "dsp/Flush.h"
+#include "dsp/SectionLanes.h"
 
 namespace hv::overdrive {
 namespace {
 
 static_assert(kCoefficientInterval % kOversampling == 0);
-
-// Flush.h's rule on both lanes: tiny and non-finite values become 0.
-[[gnu::always_inline]] inline __m128d flushedPair(__m128d value) {
-  const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), value);
-  const __m128d keep =
-      _mm_and_pd(_mm_cmpge_pd(magnitude, _mm_set1_pd(kFlushThreshold)), _mm_cmple_pd(magnitude, _mm_set1_pd(DBL_MAX)));
-  return _mm_and_pd(value, keep);
-}
-
-// All bits set in each lane whose value is finite.
-[[gnu::always_inline]] inline __m128d finitePair(__m128d value) {
-  return _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), value), _mm_set1_pd(DBL_MAX));
-}
 
 // A section's coefficients, each on both lanes.
 struct PairCoefficients {
@@ -41,11 +26,11 @@ struct PairCoefficients {
   y = _mm_add_pd(y, _mm_mul_pd(c.b0, s.x2));
   y = _mm_sub_pd(y, _mm_mul_pd(c.a1, s.y1));
   y = _mm_sub_pd(y, _mm_mul_pd(c.a2, s.y2));
-  const __m128d keep = finitePair(y);
+  const __m128d keep = finiteLanes(y);
   s.x2 = _mm_and_pd(s.x1, keep);
-  s.x1 = _mm_and_pd(flushedPair(x), keep);
+  s.x1 = _mm_and_pd(flushedLanes(x), keep);
   s.y2 = _mm_and_pd(s.y1, keep);
-  s.y1 = flushedPair(y);
+  s.y1 = flushedLanes(y);
   return _mm_cvtpd_ps(y);
 }
 

@@ -2,9 +2,6 @@
 // time, in single precision.
 #include "effects/wendle/Plugin.h"
 
-#include <cstddef>
-
-#include "core/HostTempo.h"
 #include "effects/wendle/Panner.h"
 
 namespace hv::wendle {
@@ -12,10 +9,7 @@ namespace hv::wendle {
 void Plugin::processFrame(float& left, float& right, float /*auxLeft*/, float /*auxRight*/) {
   const float dryLeft = left;
   const float dryRight = right;
-  const int32_t waveform = kLfoShapeWaveforms[static_cast<size_t>(positionOf<kParameters, kShape>())];
-  const bool sync = isOnOf<kParameters, kSync>();
-  const float h =
-      osc.next(waveform, rateHz(v(kRate), sync, hostTempoWhileSynced(*this, sync)), smoothers[kSmoothOscillator]);
+  const float h = nextOscillatorValue<kParameters, kShape, kSync, kRate, rateHz>(kSmoothOscillator);
   pan(left, right, h, smoothedUnits(kWidth, kSmoothWidth));
   fadeToDry(left, right, dryLeft, dryRight, bypassPosition());
 }

@@ -11,37 +11,25 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/support/PluginTest.h"
-#include "tests/support/Signals.h"
+#include "host/Instance.h"
+#include "tests/support/HostOptions.h"
 
 namespace hv::test {
 
 // Channels of one signal: the main pair, then inputs 3 and 4.
 using Signal = std::vector<std::vector<float>>;
 
-// The signal through the real entry in blocks of 512, in 32 or 64 bits; the
-// two outputs.
+// The signal through the real entry in blocks of 512, in 32 or 64 bits (the
+// side-chain silent where the signal has none); the two outputs.
 inline Signal renderSignal(host::Instance& plugin, const Signal& input, bool wide = false) {
-  const size_t frames = input[0].size();
-  Signal out(2, std::vector<float>(frames));
-  for (size_t start = 0; start < frames; start += 512) {
-    const size_t n = std::min<size_t>(512, frames - start);
-    const auto block = [&]<typename Sample>(Sample) {
-      std::vector<std::vector<Sample>> in(static_cast<size_t>(plugin.numInputs()));
-      for (size_t c = 0; c < in.size(); ++c)
-        in[c].assign(input[c].begin() + static_cast<std::ptrdiff_t>(start),
-                     input[c].begin() + static_cast<std::ptrdiff_t>(start + n));
-      const auto o = processBlock<Sample>(plugin, in);
-      for (size_t c = 0; c < 2; ++c)
-        for (size_t i = 0; i < n; ++i) out[c][start + i] = static_cast<float>(o[c][i]);
-    };
-    if (wide) {
-      block(0.0);
-    } else {
-      block(0.0f);
-    }
-  }
-  return out;
+  Inputs in;
+  for (size_t c = 0; c < in.size(); ++c) in[c] = c < input.size() ? input[c] : std::vector<float>(input[0].size());
+  const auto process = [&plugin](auto** inputs, auto** outputs, VstInt32 frames) {
+    EXPECT_TRUE(plugin.process(inputs, outputs, frames));
+  };
+  const Channels out = wide ? processInBlocks<double>(in, 512, plugin.context(), process)
+                            : processInBlocks<float>(in, 512, plugin.context(), process);
+  return {out.first, out.second};
 }
 
 struct Change {
